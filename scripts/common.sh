@@ -1,0 +1,59 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Sourced, not run.
+
+WENDIMORE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_DIR="$WENDIMORE_ROOT/build"
+
+# Debian packages the build, the program and the tests need.
+WENDIMORE_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev libvulkan-dev
+  libicu-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth x11-utils xdotool libfaketime dbus
+  fonts-noto-cjk
+)
+
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${WENDIMORE_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These Debian packages are missing. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
+}
+
+configure_and_build() {
+  cmake -S "$WENDIMORE_ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+  cmake --build "$BUILD_DIR" -j "$(nproc)"
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY; XVFB_PID holds its process.
+start_xvfb() {
+  local n
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp >/dev/null 2>&1 &
+      XVFB_PID=$!
+      local i
+      for i in $(seq 1 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && { export DISPLAY=":$n"; return 0; }
+        sleep 0.1
+      done
+      kill "$XVFB_PID" 2>/dev/null
+    fi
+  done
+  echo "Could not start Xvfb" >&2
+  return 1
+}
