@@ -11,7 +11,8 @@ namespace wendimore {
 
 enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
 
-// The background pattern index (0..7) in the order of the pattern choice; -1 selects nothing.
+// The background pattern index (0..7) in the order of the pattern choice. Anything else, such as
+// -1 when no pattern is selected, gives Solid.
 BrushStyle brushStyleForPattern(int pattern);
 
 class Canvas {

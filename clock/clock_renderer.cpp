@@ -1,0 +1,160 @@
+#include "clock/clock_renderer.h"
+
+#include <QTime>
+
+#include <climits>
+#include <cmath>
+
+namespace wendimore {
+
+HandMeasures computeHandMeasures(int width, int height, const HandPercents &p)
+{
+    const int s = width > height ? height / 2 : width / 2;
+    return HandMeasures{
+        s * p.secondLength / 100, s * p.secondWidth / 100,
+        s * p.minuteLength / 100, s * p.minuteWidth / 100,
+        s * p.hourLength / 100,   s * p.hourWidth / 100,
+    };
+}
+
+TimeOfDay timeOfDay(const QTime &time)
+{
+    return TimeOfDay{time.hour(), time.minute(), time.second(), time.msec()};
+}
+
+int pixelCoordinate(double x)
+{
+    const double shifted = std::trunc(x + 0.5);
+    // Out-of-range values cannot come from a window's size; keep the conversion defined anyway.
+    if (!(shifted > double(INT_MIN)))
+        return INT_MIN;
+    if (!(shifted < double(INT_MAX)))
+        return INT_MAX;
+    return int(shifted);
+}
+
+double hourAngle(const TimeOfDay &t)
+{
+    return (t.hour + t.minute / 60.0) / 6.0 * kPi - kHalfPi;
+}
+
+double minuteAngle(const TimeOfDay &t)
+{
+    return (t.minute + t.second / 60.0) / 30.0 * kPi - kHalfPi;
+}
+
+double secondAngle(const TimeOfDay &t)
+{
+    return (t.second + t.millisecond / 1000.0) / 30.0 * kPi - kHalfPi;
+}
+
+QPoint handEndPoint(int cx, int cy, int length, double theta, bool reverse)
+{
+    const double dx = length * std::cos(theta);
+    const double dy = length * std::sin(theta);
+    return QPoint(pixelCoordinate(reverse ? cx - dx : cx + dx), pixelCoordinate(cy + dy));
+}
+
+namespace {
+
+QPoint markPoint(double a, int cx, int cy, double spanX, double spanY, int factor)
+{
+    return QPoint(pixelCoordinate(cx + std::cos(a) * spanX / 2.0 * factor / 100.0),
+                  pixelCoordinate(cy + std::sin(a) * spanY / 2.0 * factor / 100.0));
+}
+
+void drawHand(Canvas &canvas, int cx, int cy, TColor colour, int penWidth, int length,
+              double theta, bool reverse)
+{
+    canvas.setPenColor(colour);
+    canvas.setPenWidth(penWidth);
+    canvas.moveTo(cx, cy);
+    const QPoint end = handEndPoint(cx, cy, length, theta, reverse);
+    canvas.lineTo(end.x(), end.y());
+}
+
+void drawFrame(Canvas &canvas, int w, int h, const FaceSettings &s)
+{
+    if (s.frameRectangle) {
+        // Each edge is centred on the outermost pixels; top and bottom scale with the height,
+        // left and right with the width.
+        const int horizontal = s.frameWidth * h / 100;
+        const int vertical = s.frameWidth * w / 100;
+        canvas.setPenWidth(horizontal);
+        canvas.moveTo(0, 0);
+        canvas.lineTo(w - 1, 0);
+        canvas.setPenWidth(vertical);
+        canvas.lineTo(w - 1, h - 1);
+        canvas.setPenWidth(horizontal);
+        canvas.lineTo(0, h - 1);
+        canvas.setPenWidth(vertical);
+        canvas.lineTo(0, 0);
+        return;
+    }
+    // The inset e keeps the outer side of the outline inside the window.
+    if (s.frameEllipse) {
+        const int p = (w / 2) * s.frameWidth / 100;
+        const int e = p / 2;
+        canvas.setPenWidth(p);
+        canvas.ellipse(e, e, w - e - 1, h - e - 1);
+    } else if (w > h) {
+        const int p = (h / 2) * s.frameWidth / 100;
+        const int e = p / 2;
+        const int g = (w - h) / 2;
+        canvas.setPenWidth(p);
+        canvas.ellipse(e + g, e, w - e - g - 1, h - e - 1);
+    } else {
+        const int p = (w / 2) * s.frameWidth / 100;
+        const int e = p / 2;
+        const int g = (h - w) / 2;
+        canvas.setPenWidth(p);
+        canvas.ellipse(e, e + g, w - e - 1, h - e - g - 1);
+    }
+}
+
+} // namespace
+
+DialMark dialMark(int i, int width, int height, bool expand, int lengthPercent)
+{
+    const int cx = width / 2;
+    const int cy = height / 2;
+    const double a = (i * 30) * kDegree;
+    const int d = width > height ? height : width;
+    const double spanX = expand ? width : d;
+    const double spanY = expand ? height : d;
+    return DialMark{markPoint(a, cx, cy, spanX, spanY, 96),
+                    markPoint(a, cx, cy, spanX, spanY, 96 - lengthPercent)};
+}
+
+void paintFace(Canvas &canvas, int w, int h, const FaceSettings &s, const HandMeasures &hands,
+               const TimeOfDay &time)
+{
+    const int cx = w / 2;
+    const int cy = h / 2;
+
+    canvas.setBrushStyle(brushStyleForPattern(s.pattern));
+    canvas.setBrushColor(s.backgroundColour);
+    canvas.fillRect(0, 0, w, h);
+    // A circle or ellipse frame is filled with the plain background, whatever the pattern.
+    canvas.setBrushStyle(BrushStyle::Solid);
+
+    canvas.setPenColor(s.frameColour);
+    if (s.frameShow)
+        drawFrame(canvas, w, h, s);
+
+    canvas.setPenColor(s.dialColour);
+    canvas.setPenWidth((w / 2) * s.dialWidth / 100);
+    if (s.dialShow) {
+        for (int i = 0; i < 12; ++i) {
+            const DialMark mark = dialMark(i, w, h, s.dialExpand, s.dialLength);
+            canvas.moveTo(mark.outer.x(), mark.outer.y());
+            canvas.lineTo(mark.inner.x(), mark.inner.y());
+        }
+    }
+
+    drawHand(canvas, cx, cy, s.hourColour, hands.wh, hands.rh, hourAngle(time), s.hourReverse);
+    drawHand(canvas, cx, cy, s.minuteColour, hands.wm, hands.rm, minuteAngle(time), s.minuteReverse);
+    drawHand(canvas, cx, cy, s.secondColour, hands.ws, hands.rs, secondAngle(time), s.secondReverse);
+}
+
+} // namespace wendimore

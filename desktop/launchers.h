@@ -1,0 +1,48 @@
+#pragma once
+// Requests handed to the desktop that return at once: the date-and-time settings, the maker's web
+// pages, the help file and the executable's properties.
+#include "platform/shell.h"
+#include "ui/prompts.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wendimore {
+
+struct LaunchCandidate {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
+// Date-and-time pages of the desktops' settings applications, in the order they are tried.
+const std::vector<LaunchCandidate> &dateTimePageCandidates();
+// Stand-alone date-and-time tools, the older way of setting the clock, in the order they are tried.
+const std::vector<LaunchCandidate> &dateTimeToolCandidates();
+
+// Starts the first candidate that is installed; returns whether one was started. Nothing is shown
+// when none is installed.
+bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, Shell &sh = shell());
+
+bool openDateTimeSettings(Shell &sh = shell());
+bool openDateTimeTool(Shell &sh = shell());
+bool openDonationPage(Shell &sh = shell());
+bool openHomePage(Shell &sh = shell());
+
+// ".html" where help is a web page, ".chm" on Windows.
+QString helpFileExtension();
+// The help file's name: the executable's file name with its last extension replaced.
+QString helpFileName(const QString &exePath);
+// The help file nearest to the executable: beside it, then in each folder above it up to the root.
+// Folders are taken from the text of the path alone; links and relative parts are not resolved.
+std::optional<QString> findHelpFile(const QString &exePath, const std::function<bool(const QString &)> &isFile);
+
+// Opens the help file found from exePath, or tells that there is none.
+void showHelp(const QString &exePath, Prompts &ask = prompts(), Shell &sh = shell());
+
+// Shows the file's property sheet in the file manager; returns whether the request was taken.
+bool ShowFileProperties(const QString &fileName, Shell &sh = shell());
+
+} // namespace wendimore

@@ -1,0 +1,262 @@
+#include "platform/files.h"
+
+#include "platform/text_case.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wendimore {
+
+namespace {
+
+std::string parentOf(const std::string &path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+// Writes every byte, retrying short writes and interruptions.
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char *p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// A target that is a symbolic link is replaced where the link points, so the link survives.
+std::string resolveLink(const std::string &path)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(path.c_str(), nullptr)) {
+            std::string resolved = real;
+            std::free(real);
+            return resolved;
+        }
+    }
+    return path;
+}
+
+} // namespace
+
+std::string systemReason(int error)
+{
+    return std::strerror(error);
+}
+
+bool folderExists(const std::string &path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool forceFolders(const std::string &path)
+{
+    if (path.empty())
+        return false;
+    std::string trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    if (folderExists(trimmed))
+        return true;
+    const std::string parent = parentOf(trimmed);
+    if (parent != trimmed && !folderExists(parent) && !forceFolders(parent))
+        return false;
+    if (::mkdir(trimmed.c_str(), 0777) == 0)
+        return true;
+    // Another process may have made it in the meantime; a file in the way stays a failure.
+    return errno == EEXIST && folderExists(trimmed);
+}
+
+bool matchesPattern(std::string_view name, std::string_view pattern)
+{
+    const std::string n = foldCase(name);
+    const std::string p = foldCase(pattern);
+    // Iterative wildcard match with one backtrack point for the last "*".
+    size_t ni = 0, pi = 0, starP = std::string::npos, starN = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+            ++ni;
+            ++pi;
+        } else if (pi < p.size() && p[pi] == '*') {
+            starP = pi++;
+            starN = ni;
+        } else if (starP != std::string::npos) {
+            pi = starP + 1;
+            ni = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
+    return pi == p.size();
+}
+
+std::vector<std::string> listFiles(const std::string &folder, std::string_view pattern)
+{
+    std::vector<std::string> names;
+    DIR *dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || !matchesPattern(name, pattern))
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat st;
+            const std::string full = folder.empty() ? name : folder + "/" + name;
+            regular = ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular)
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+FileRead readWholeFile(const std::string &path)
+{
+    FileRead result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        result.missing = e == ENOENT || e == ENOTDIR;
+        if (!result.missing)
+            result.error = systemReason(e);
+        return result;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            result.error = systemReason(EISDIR);
+            return result;
+        }
+        if (S_ISREG(st.st_mode) && st.st_size > 0)
+            result.bytes.reserve(size_t(st.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = systemReason(errno);
+            result.bytes.clear();
+            break;
+        }
+        result.bytes.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return result;
+}
+
+TempFile writeTempBeside(const std::string &target, std::string_view bytes)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string real = resolveLink(target);
+    const std::string folder = parentOf(real);
+    const auto slash = real.find_last_of('/');
+    const std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+
+    // The mode of a replaced file carries over; a new file gets the usual mode less the umask,
+    // which open() applies for us.
+    struct stat old;
+    const bool hadFile = ::stat(real.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    TempFile temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp.path = folder + "/." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+        fd = ::open(temp.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        temp.error = systemReason(errno);
+        temp.path.clear();
+        return temp;
+    }
+    int e = 0;
+    if (!writeAll(fd, bytes))
+        e = errno;
+    else if (hadFile && ::fchmod(fd, old.st_mode & 07777) != 0)
+        e = errno;
+    else if (::fsync(fd) != 0)
+        e = errno;
+    if (::close(fd) != 0 && e == 0)
+        e = errno;
+    if (e != 0) {
+        temp.error = systemReason(e);
+        ::unlink(temp.path.c_str());
+        temp.path.clear();
+    }
+    return temp;
+}
+
+std::optional<std::string> replaceWithTemp(const std::string &tempPath, const std::string &target)
+{
+    const std::string real = resolveLink(target);
+    if (::rename(tempPath.c_str(), real.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tempPath.c_str());
+        return systemReason(e);
+    }
+    // Make the rename itself durable; the data already is.
+    const int dirFd = ::open(parentOf(real).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> writeFileAtomically(const std::string &path, std::string_view bytes)
+{
+    const TempFile temp = writeTempBeside(path, bytes);
+    if (temp.path.empty())
+        return temp.error;
+    return replaceWithTemp(temp.path, path);
+}
+
+std::optional<std::string> copyFileReplacing(const std::string &from, const std::string &to)
+{
+    struct stat st;
+    if (::stat(from.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return systemReason(EISDIR);
+    // A target we may not write stays as it is, as a plain copy would leave it.
+    if (::access(to.c_str(), F_OK) == 0 && ::access(to.c_str(), W_OK) != 0)
+        return systemReason(errno);
+    FileRead source = readWholeFile(from);
+    if (source.missing)
+        return systemReason(ENOENT);
+    if (source.error)
+        return source.error;
+    return writeFileAtomically(to, source.bytes);
+}
+
+} // namespace wendimore

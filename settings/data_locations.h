@@ -1,0 +1,56 @@
+#pragma once
+// Where the settings store's files live, derived only from the per-user configuration folder
+// (Home) and the running executable's path. Nothing here touches the disk.
+#include <string>
+#include <string_view>
+
+namespace wendimore {
+
+enum class PathStyle { Posix, Windows };
+#ifdef _WIN32
+inline constexpr PathStyle kNativePathStyle = PathStyle::Windows;
+#else
+inline constexpr PathStyle kNativePathStyle = PathStyle::Posix;
+#endif
+
+// Joins two path pieces: an empty piece gives the other; a rooted second piece (a leading
+// separator, or on Windows a drive) stands alone; otherwise one separator goes between them.
+std::string combinePath(std::string_view a, std::string_view b, PathStyle style = kNativePathStyle);
+// The folder part without a trailing separator (a root keeps its separator); "" for a bare name.
+std::string extractFileDir(std::string_view path, PathStyle style = kNativePathStyle);
+std::string extractFileName(std::string_view path, PathStyle style = kNativePathStyle);
+// Replaces the text from the last "." of the file name on (or appends when there is none);
+// an empty extension removes it.
+std::string changeFileExt(std::string_view path, std::string_view extension, PathStyle style = kNativePathStyle);
+
+inline constexpr std::string_view kMakerFolder = "Parsenholt";
+inline constexpr std::string_view kSamplePattern = "*.set";
+
+struct DataLocations {
+    std::string exeName;          // the executable's file name, with its extension
+    std::string exeDir;           // the executable's folder, no trailing separator
+    std::string perUserFolder;    // Home/Parsenholt/ExeBase
+    std::string settingsFile;     // read at start-up, written at close
+    std::string fallbackFile;     // written at close when the per-user folder cannot be made
+    std::string defaultNamedFile; // the settings file with ".set"
+    std::string dialogFolder;     // where the open and save dialogs for named files start
+    std::string sampleFolder;     // whose "*.set" files are the samples
+    std::string resetSource;      // read by a reset; normally absent
+};
+
+// Windows executables lose their extension to form ExeBase; on other systems an executable has
+// no extension, so its whole name is ExeBase ("desk.clock" keeps its settings in the folder
+// desk.clock as desk.ini). There the reset source, which would otherwise be the executable
+// itself, is the executable's path with ".reset" appended.
+DataLocations dataLocations(std::string_view home, std::string_view exePath, PathStyle style = kNativePathStyle);
+// From configHome() and executablePath().
+DataLocations dataLocations();
+
+// The per-user folder, derived afresh; creates nothing.
+std::string GetAppHomePathName1(std::string_view home, std::string_view exePath);
+std::string GetAppHomePathName1();
+// The per-user settings file, derived afresh; creates nothing.
+std::string GetAppIniFileName1(std::string_view home, std::string_view exePath);
+std::string GetAppIniFileName1();
+
+} // namespace wendimore

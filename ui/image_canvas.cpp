@@ -1,0 +1,125 @@
+#include "ui/image_canvas.h"
+
+#include "ui/system_colours.h"
+
+#include <utility>
+
+namespace wendimore {
+
+namespace {
+
+Qt::BrushStyle qtStyle(BrushStyle style)
+{
+    switch (style) {
+    case BrushStyle::Solid: return Qt::SolidPattern;
+    case BrushStyle::Clear: return Qt::NoBrush;
+    case BrushStyle::Horizontal: return Qt::HorPattern;
+    case BrushStyle::Vertical: return Qt::VerPattern;
+    case BrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case BrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case BrushStyle::Cross: return Qt::CrossPattern;
+    case BrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// Widths 0 and 1 are the one-pixel pen; only wider pens are geometric.
+bool isThin(int width) { return width <= 1; }
+
+// Wide pens are placed on pixel centres, so their stroke is centred on the pixels the
+// coordinates name; Qt's integer coordinates are pixel corners.
+constexpr double kCentre = 0.5;
+
+} // namespace
+
+ImageCanvas::ImageCanvas(QImage &surface)
+    : m_surface(surface)
+{
+    m_painter.begin(&m_surface);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Hatches paint only their lines, on an 8-pixel grid fixed to the window's origin.
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.setBrushOrigin(0, 0);
+}
+
+ImageCanvas::~ImageCanvas()
+{
+    m_painter.end();
+}
+
+void ImageCanvas::setBrushStyle(BrushStyle style) { m_brushStyle = style; }
+
+void ImageCanvas::setBrushColor(TColor colour) { m_brushColour = resolveColour(colour); }
+
+void ImageCanvas::setPenColor(TColor colour) { m_penColour = resolveColour(colour); }
+
+void ImageCanvas::setPenWidth(int width)
+{
+    if (width >= 0)
+        m_penWidth = width;
+}
+
+QBrush ImageCanvas::brush() const { return QBrush(m_brushColour, qtStyle(m_brushStyle)); }
+
+void ImageCanvas::usePen()
+{
+    if (isThin(m_penWidth)) {
+        // Square caps make the one-pixel line cover both end points; lineTo then puts the last
+        // pixel back. Flat caps would drop whichever end Qt happens to draw last.
+        QPen pen(m_penColour, 0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        pen.setCosmetic(true);
+        m_painter.setPen(pen);
+    } else {
+        m_painter.setPen(QPen(m_penColour, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+}
+
+void ImageCanvas::useBrush() { m_painter.setBrush(brush()); }
+
+void ImageCanvas::fillRect(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top || m_brushStyle == BrushStyle::Clear)
+        return;
+    m_painter.fillRect(QRect(left, top, right - left, bottom - top), brush());
+}
+
+void ImageCanvas::moveTo(int x, int y) { m_position = QPoint(x, y); }
+
+void ImageCanvas::lineTo(int x, int y)
+{
+    const QPoint from = m_position;
+    const QPoint to(x, y);
+    m_position = to;
+    usePen();
+    if (isThin(m_penWidth)) {
+        if (from == to)
+            return;
+        const bool endInside = m_surface.valid(to);
+        const QRgb kept = endInside ? m_surface.pixel(to) : 0;
+        m_painter.drawLine(from, to);
+        if (endInside)
+            m_surface.setPixel(to, kept);
+    } else {
+        m_painter.drawLine(QPointF(from.x() + kCentre, from.y() + kCentre),
+                           QPointF(to.x() + kCentre, to.y() + kCentre));
+    }
+}
+
+void ImageCanvas::ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    if (x2 == x1 || y2 == y1)
+        return;
+    usePen();
+    useBrush();
+    // The bounding box excludes the right column and the bottom row.
+    if (isThin(m_penWidth))
+        m_painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    else
+        m_painter.drawEllipse(QRectF(x1 + kCentre, y1 + kCentre, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+} // namespace wendimore

@@ -1,0 +1,49 @@
+#pragma once
+// A Canvas drawing into an image with the semantics listed in ui/canvas.h. The clock window's
+// surface is such an image: each tick draws into it and the window only shows it.
+#include "ui/canvas.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+namespace wendimore {
+
+class ImageCanvas final : public Canvas {
+public:
+    // Paints on `surface` (Format_RGB32 expected) from construction until destruction; the image
+    // must outlive the canvas and must not be copied or resized meanwhile. The initial state is
+    // GDI's: black one-pixel pen, solid white brush, position (0, 0).
+    explicit ImageCanvas(QImage &surface);
+    ~ImageCanvas() override;
+    ImageCanvas(const ImageCanvas &) = delete;
+    ImageCanvas &operator=(const ImageCanvas &) = delete;
+
+    void setBrushStyle(BrushStyle style) override;
+    void setBrushColor(TColor colour) override;
+    void setPenColor(TColor colour) override;
+    void setPenWidth(int width) override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+
+    int penWidth() const { return m_penWidth; }
+    QPoint penPosition() const { return m_position; }
+
+private:
+    QBrush brush() const;
+    void usePen();
+    void useBrush();
+
+    QImage &m_surface;
+    QPainter m_painter;
+    QColor m_penColour{Qt::black};
+    int m_penWidth = 1;
+    BrushStyle m_brushStyle = BrushStyle::Solid;
+    QColor m_brushColour{Qt::white};
+    QPoint m_position;
+};
+
+} // namespace wendimore
