@@ -1,0 +1,83 @@
+#include "app/application.h"
+
+#include "clock/clock_window.h"
+#include "settings_window/settings_window.h"
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace wendimore {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int number)
+{
+    const char byte = char(number);
+    // Only async-signal-safe work here: the close runs in the event loop.
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+Application::Application(QApplication &app) : m_app(app)
+{
+    QApplication::setApplicationName(QStringLiteral("wendimore"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Wendimore"));
+    QApplication::setOrganizationName(QStringLiteral("Parsenholt"));
+    // The program ends when the settings window closes, not when its last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+void Application::start()
+{
+    m_settings = std::make_unique<TWendimoreForm>();
+    m_settings->FormCreate();
+    m_clock = std::make_unique<TForm2>(*m_settings);
+    m_settings->setClockWindow(m_clock.get());
+    m_clock->FormCreate();
+    m_clock->show();
+
+    // Log-off asks the same question as the close box.
+    QObject::connect(&m_app, &QGuiApplication::commitDataRequest, &m_app, [this](QSessionManager &manager) {
+        if (!m_settings->FormCloseQuery())
+            manager.cancel();
+    });
+    watchSignals();
+}
+
+void Application::watchSignals()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &m_app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &m_app, [this, notifier] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        notifier->setEnabled(false);
+        m_settings->closeForSignal();
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(number, &action, nullptr);
+}
+
+int Application::run()
+{
+    return m_app.exec();
+}
+
+} // namespace wendimore

@@ -1,0 +1,33 @@
+#pragma once
+// Start-up and shutdown of the program: the settings window first (it is the main window), then
+// the clock window; the program ends when the settings window closes.
+#include <memory>
+
+class QApplication;
+
+namespace wendimore {
+
+class TWendimoreForm;
+class TForm2;
+
+class Application {
+public:
+    explicit Application(QApplication &app);
+    ~Application();
+
+    // Creates both windows in their order; the clock shows, the settings window only if asked.
+    void start();
+    int run();
+
+    TWendimoreForm &settingsWindow() { return *m_settings; }
+    TForm2 &clockWindow() { return *m_clock; }
+
+private:
+    void watchSignals();
+
+    QApplication &m_app;
+    std::unique_ptr<TWendimoreForm> m_settings;
+    std::unique_ptr<TForm2> m_clock;
+};
+
+} // namespace wendimore

@@ -1,0 +1,122 @@
+#pragma once
+// The clock window: a borderless window without a taskbar entry that paints the analog face
+// every 100 ms onto its own persistent surface.
+#include "clock/clock_renderer.h"
+#include "clock/transparency_shape.h"
+#include "ui/controls.h"
+#include "ui/menu.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QWidget>
+
+namespace wendimore {
+
+class TWendimoreForm;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(TWendimoreForm &settings);
+    ~TForm2() override;
+
+    // Creation: bounds, colour, colour key, translucency, display mode, maximised state and
+    // stay-on-top from what was loaded.
+    void FormCreate();
+
+    // ---- bounds: a size setter runs the resize handler inside the call
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v);
+    void setHeight(int v);
+    void setSize(int w, int h);
+
+    // ---- window state the settings push in
+    TColor Color() const { return m_colour; }
+    void setColor(TColor c);
+    bool transparentColor() const { return m_transparent; }
+    void setTransparentColor(bool on);
+    TColor transparentColorValue() const { return m_keyColour; }
+    void setTransparentColorValue(TColor c);
+    bool alphaBlend() const { return m_alphaBlend; }
+    int alphaBlendValue() const { return m_alphaValue; }
+    void setAlphaBlend(bool on);
+    void setAlphaBlendValue(int value);
+    bool stayOnTop() const { return m_stayOnTop; }
+    void setStayOnTop(bool on);
+    bool showing() const { return isVisible(); }
+
+    // ---- handlers
+    void FormResize();
+    void Timer1Timer();
+    void PopupMenu1Popup();
+    void P1ClockOnlyClick();
+    void P1ShowBothClick();
+    void P1SquareClick();
+    void P1MaximizeClick();
+    void P1StayOnTopClick();
+    void P1ExitClick();
+    void P1CopyBMPClick();
+    void P1SaveBMPClick();
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+
+    // The hand measures, 0 until the first resize while showing.
+    HandMeasures measures() const { return m_measures; }
+    const QImage &surface() const { return m_surface; }
+    // The picture of the clock: its painted pixels at the window's current size, 24 bits.
+    QImage takePicture() const;
+
+    QMenu *PopupMenu1 = nullptr;
+    MenuItem *P1Data = nullptr, *P1LoadData = nullptr, *P1SaveData = nullptr;
+    MenuItem *P1ShortCut = nullptr, *P1DeskTop = nullptr, *P1StartMenu = nullptr, *P1StartUp = nullptr;
+    MenuItem *P1System = nullptr, *P1SetDateTime = nullptr, *P1ControlPanel = nullptr;
+    MenuItem *P1ClockOnly = nullptr, *P1ShowBoth = nullptr;
+    MenuItem *P1Square = nullptr, *P1Maximize = nullptr, *P1StayOnTop = nullptr;
+    MenuItem *P1CopyBMP = nullptr, *P1SaveBMP = nullptr;
+    MenuItem *P1ResetAll = nullptr;
+    MenuItem *P1Help = nullptr, *P1ShowHelp = nullptr, *P1About = nullptr, *P1Properties = nullptr;
+    MenuItem *P1Donation = nullptr, *P1HomeSite = nullptr;
+    MenuItem *P1Exit = nullptr;
+    Timer *Timer1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void buildMenu();
+    void applyLayeredState();
+    void updateShape();
+    FaceSettings readFaceSettings() const;
+
+    TWendimoreForm &m_settings;
+    HandMeasures m_measures{};
+    QImage m_surface;
+    TransparencyShape m_shape;
+    TColor m_colour = 0x0000FF00; // lime until the settings are applied
+    bool m_transparent = false;
+    TColor m_keyColour = 0;
+    bool m_alphaBlend = false;
+    int m_alphaValue = 255;
+    bool m_stayOnTop = true;
+    // Self-driven move or resize where the window manager does not take over.
+    int m_dragZone = -1;
+    QPoint m_dragStart;
+    QRect m_dragStartBounds;
+    int m_wheelAccumulator = 0;
+    QString m_lastPictureName; // the save dialog offers the last name again within a run
+};
+
+} // namespace wendimore

@@ -1,0 +1,45 @@
+#include "clock/hit_zone.h"
+
+namespace wendimore {
+
+int hitZone(QPoint p, QRect b)
+{
+    int code = 0;
+    if (p.x() < b.left() + kHitMargin)
+        code += 1;
+    if (b.left() + b.width() - kHitMargin < p.x())
+        code += 2;
+    if (p.y() < b.top() + kHitMargin)
+        code += 3;
+    if (b.top() + b.height() - kHitMargin < p.y())
+        code += 6;
+    return code;
+}
+
+Qt::CursorShape cursorForZone(int zone)
+{
+    switch (zone) {
+    case 1: case 2: return Qt::SizeHorCursor;
+    case 3: case 6: return Qt::SizeVerCursor;
+    case 4: case 8: return Qt::SizeFDiagCursor;
+    case 5: case 7: return Qt::SizeBDiagCursor;
+    default: return Qt::PointingHandCursor;
+    }
+}
+
+Qt::Edges edgesForZone(int zone)
+{
+    switch (zone) {
+    case 1: return Qt::LeftEdge;
+    case 2: return Qt::RightEdge;
+    case 3: return Qt::TopEdge;
+    case 4: return Qt::TopEdge | Qt::LeftEdge;
+    case 5: return Qt::TopEdge | Qt::RightEdge;
+    case 6: return Qt::BottomEdge;
+    case 7: return Qt::BottomEdge | Qt::LeftEdge;
+    case 8: return Qt::BottomEdge | Qt::RightEdge;
+    default: return {};
+    }
+}
+
+} // namespace wendimore

@@ -1,0 +1,20 @@
+#pragma once
+// Where on the clock window the mouse is, as the sum of the edge zones it lies in:
+// left 1, right 2, top 3, bottom 6. Codes 0 to 8 name the inside, the four edges and the four
+// corners; 9 to 12 only occur in windows lower than two margins.
+#include <QPoint>
+#include <QRect>
+#include <Qt>
+
+namespace wendimore {
+
+inline constexpr int kHitMargin = 8;
+
+// `bounds` is the window's Left, Top, Width, Height; `cursor` is in screen coordinates.
+int hitZone(QPoint cursor, QRect bounds);
+Qt::CursorShape cursorForZone(int zone);
+// The window edges a drag in this zone resizes; none for a move (zone 0, and codes above 8,
+// which are treated as moves).
+Qt::Edges edgesForZone(int zone);
+
+} // namespace wendimore

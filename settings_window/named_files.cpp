@@ -1,0 +1,88 @@
+// Named settings files, the sample files and the reset to the defaults.
+#include "settings_window/settings_window.h"
+
+#include "platform/files.h"
+#include "settings/data_locations.h"
+#include "ui/prompts.h"
+
+#include <QCoreApplication>
+
+namespace wendimore {
+
+namespace {
+
+FileDialogOptions settingsFileDialog(const QString &folder)
+{
+    FileDialogOptions options;
+    options.filters = {QStringLiteral("設定ファイル(*.set) (*.set)"), QStringLiteral("全てのファイル(*.*) (*)")};
+    options.defaultSuffix = QStringLiteral("set");
+    options.folder = folder;
+    return options;
+}
+
+} // namespace
+
+void TWendimoreForm::ButtonLoadClick()
+{
+    FileDialogOptions options = settingsFileDialog(GetAppHomePathName1());
+    options.mustExist = true;
+    const std::optional<QString> chosen = prompts().openFile(options);
+    if (!chosen)
+        return;
+    if (LoadSettings(*chosen))
+        ApplySettings();
+}
+
+void TWendimoreForm::ButtonSaveClick()
+{
+    const std::string defaultNamed = dataLocations().defaultNamedFile;
+    FileDialogOptions options = settingsFileDialog(QString::fromStdString(extractFileDir(defaultNamed)));
+    options.confirmOverwrite = true;
+    options.confirmCreate = true;
+    const std::optional<QString> chosen = prompts().saveFile(options);
+    if (!chosen)
+        return;
+    const std::string folder = extractFileDir(defaultNamed);
+    if (!folderExists(folder) && !forceFolders(folder)) {
+        prompts().notice(QStringLiteral("設定ファイルが作成できません\r\n\r\n") + QString::fromStdString(defaultNamed));
+        return;
+    }
+    const QString error = SaveSettings(*chosen);
+    if (!error.isEmpty())
+        prompts().error(error);
+}
+
+void TWendimoreForm::ButtonSetSampleClick()
+{
+    const DataLocations where = dataLocations();
+    AppHomePathName1 = QString::fromStdString(where.perUserFolder);
+    if (!folderExists(where.perUserFolder) && !forceFolders(where.perUserFolder)) {
+        prompts().notice(QStringLiteral("ホームパスを作成できませんでした\r\n") + AppHomePathName1);
+        // Ends at once, without the close query: nothing is saved.
+        m_closing = true;
+        QCoreApplication::exit(0);
+        return;
+    }
+    QString report = QStringLiteral("設定サンプルを導入しました。\r\n");
+    for (const std::string &name : listFiles(where.sampleFolder, kSamplePattern)) {
+        const std::optional<std::string> error =
+            copyFileReplacing(combinePath(where.sampleFolder, name), combinePath(where.perUserFolder, name));
+        if (error) {
+            prompts().error(QString::fromStdString(*error));
+            return;
+        }
+        report += QString::fromStdString(name) + QStringLiteral("\r\n");
+    }
+    prompts().notice(report);
+}
+
+void TWendimoreForm::ButtonResetClick()
+{
+    if (prompts().question(QStringLiteral("設定をすべて初期化します。ダイジ(大丈夫)ですか？"), false) != Answer::Yes)
+        return;
+    if (LoadSettings(QString::fromStdString(dataLocations().resetSource)))
+        ApplySettings();
+    PageControl1->setActivePageIndex(1);
+}
+
+} // namespace wendimore

@@ -1,0 +1,319 @@
+// Loading, saving and applying the settings, creation and the close query of the settings window.
+#include "settings_window/settings_window.h"
+
+#include "clock/clock_window.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/time_source.h"
+#include "settings/clock_settings.h"
+#include "settings/data_locations.h"
+#include "settings/ini_file.h"
+#include "settings/settings_bindings.h"
+#include "settings/value_forms.h"
+#include "ui/prompts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <chrono>
+#include <cstdio>
+
+namespace wendimore {
+
+namespace {
+
+std::string utf8(const QString &s)
+{
+    return s.toStdString();
+}
+
+QRect workArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QSize screenSize()
+{
+    return QGuiApplication::primaryScreen()->size();
+}
+
+} // namespace
+
+void TWendimoreForm::bindSettings()
+{
+    m_bindings = std::make_unique<SettingsBindings>();
+    SettingsBindings &b = *m_bindings;
+    b.bind("Reverse1", CheckBox1);
+    b.bind("Length1", SpinEdit11);
+    b.bind("Width1", SpinEdit12);
+    b.bind("Color1", Panel1);
+    b.bind("Reverse2", CheckBox2);
+    b.bind("Length2", SpinEdit21);
+    b.bind("Width2", SpinEdit22);
+    b.bind("Color2", Panel2);
+    b.bind("Reverse3", CheckBox3);
+    b.bind("Length3", SpinEdit31);
+    b.bind("Width3", SpinEdit32);
+    b.bind("Color3", Panel3);
+    b.bind("Show4", CheckBox4);
+    b.bind("Expand4", CheckBox41);
+    b.bind("Length4", SpinEdit41);
+    b.bind("Width4", SpinEdit42);
+    b.bind("Color4", Panel4);
+    b.bind("Show5", CheckBox5);
+    b.bind("Show51", RadioButton51);
+    b.bind("Show52", RadioButton52);
+    b.bind("Show53", RadioButton53);
+    b.bind("Width5", SpinEdit52);
+    b.bind("Color5", Panel5);
+    b.bind("Random7", CheckBox71);
+    b.bind("Random71", SpinEdit71);
+    b.bind("TransParent7", RadioButton72);
+    b.bind("SetColor7", RadioButton73);
+    b.bind("Color7", Panel7);
+    b.bind("Brush8", RadioGroup8);
+    b.bind("AlphaBlend62", CheckBox62);
+    b.bind("AlphaBlendValue62", SpinEdit62);
+    b.bind("AlphaBlend63", CheckBox63);
+    b.bind("StayOnTop9", CheckBox91);
+    b.bind("Square9", CheckBox92);
+    b.bind("ShowHint9", CheckBox93);
+    b.bind("LastPage1", PageControl1);
+    b.bind("LastPage2", PageControl2);
+}
+
+void TWendimoreForm::FormCreate()
+{
+    seedRandom(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+    setWindowTitle(QStringLiteral("Wendimore"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Wendimore"));
+    if (LoadSettings(GetAppIniFileName1()))
+        ApplySettings();
+    Timer1Timer();
+}
+
+QString TWendimoreForm::GetAppHomePathName1() const
+{
+    return QString::fromStdString(wendimore::GetAppHomePathName1());
+}
+
+QString TWendimoreForm::GetAppIniFileName1() const
+{
+    return QString::fromStdString(wendimore::GetAppIniFileName1());
+}
+
+bool TWendimoreForm::LoadSettings(const QString &fileName)
+{
+    const Expected<IniFile> loaded = IniFile::load(utf8(fileName));
+    if (!loaded) {
+        prompts().error(QString::fromStdString(loaded.error()));
+        return false;
+    }
+    const IniFile &ini = *loaded;
+    const std::string_view position = kSectionPosition;
+    const std::string_view option = kSectionOption;
+
+    // Each value takes effect before the next key is read: Width defaults to the Left just set.
+    if (!isVisible()) {
+        setLeft(readInteger(ini, position, "Left", workArea().width() / 3));
+        setWidth(readInteger(ini, position, "Width", x()));
+        setTop(readInteger(ini, position, "Top", workArea().height() / 3));
+        setHeight(readInteger(ini, position, "Height", y()));
+    }
+
+    ProcessValues &values = processValues();
+    const int left0 = readInteger(ini, option, "Left0", 0);
+    const int width0 = readInteger(ini, option, "Width0", 200);
+    const int top0 = readInteger(ini, option, "Top0", 0);
+    const int height0 = readInteger(ini, option, "Height0", 200);
+    values.clockStartBounds = QRect(left0, top0, width0, height0);
+    SpinEdit91->setValue(width0);
+    SpinEdit92->setValue(height0);
+
+    for (std::string_view key : controlLoadOrder()) {
+        const SettingDef &def = *findOptionSetting(key);
+        std::int64_t value = 0;
+        switch (def.form) {
+        case ValueForm::Boolean:
+            value = readBoolean(ini, option, key, def.defaultValue != 0);
+            break;
+        case ValueForm::Integer:
+            value = readInteger(ini, option, key, def.defaultValue);
+            break;
+        case ValueForm::Colour: {
+            const Expected<TColor> colour = readColour(ini, option, key, TColor(def.defaultValue));
+            if (colour) {
+                value = *colour;
+            } else {
+                // Only the malformed value is lost: it takes its default and the load goes on.
+                prompts().error(QString::fromStdString(colour.error()));
+                value = TColor(def.defaultValue);
+            }
+            break;
+        }
+        }
+        m_bindings->write(key, value);
+    }
+
+    values.showBothAtStart = readBoolean(ini, option, "ShowBoth9", true);
+    values.maximizeAtStart = readBoolean(ini, option, "Maximize9", false);
+    m_bindings->write("LastPage1", readInteger(ini, option, "LastPage1", 0));
+    m_bindings->write("LastPage2", readInteger(ini, option, "LastPage2", 0));
+    return true;
+}
+
+QString TWendimoreForm::SaveSettings(const QString &fileName)
+{
+    const std::string path = utf8(fileName);
+    // The file's other sections survive; a file that exists but cannot be read is not replaced.
+    Expected<IniFile> loaded = IniFile::load(path);
+    if (!loaded)
+        return QString::fromStdString(loaded.error());
+    IniFile &ini = *loaded;
+    const DataLocations where = dataLocations();
+
+    const std::string_view program = kSectionProgram;
+    ini.eraseSection(program);
+    writeText(ini, program, "Name", where.exeName);
+    writeText(ini, program, "Path", where.exeDir);
+    writeText(ini, program, "Version", kVersionText);
+    writeText(ini, program, "IniFile", path);
+    writeLastClose(ini, program, "LastClose", currentLocalDateTime());
+
+    const std::string_view position = kSectionPosition;
+    ini.eraseSection(position);
+    writeInteger(ini, position, "Left", x());
+    writeInteger(ini, position, "Top", y());
+    writeInteger(ini, position, "Width", width());
+    writeInteger(ini, position, "Height", height());
+
+    const std::string_view option = kSectionOption;
+    ini.eraseSection(option);
+    const QRect clock = Form2 ? QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height())
+                              : processValues().clockStartBounds;
+    for (const SettingDef &def : optionSettings()) {
+        std::int64_t value = 0;
+        if (def.key == "Left0")
+            value = clock.left();
+        else if (def.key == "Top0")
+            value = clock.top();
+        else if (def.key == "Width0")
+            value = clock.width();
+        else if (def.key == "Height0")
+            value = clock.height();
+        else if (def.key == "ShowBoth9")
+            value = Form2 ? Form2->P1ShowBoth->ticked() : processValues().showBothAtStart;
+        else if (def.key == "Maximize9")
+            value = Form2 ? Form2->P1Maximize->ticked() : processValues().maximizeAtStart;
+        else
+            value = m_bindings->read(def.key);
+        switch (def.form) {
+        case ValueForm::Boolean: writeBoolean(ini, option, def.key, value != 0); break;
+        case ValueForm::Integer: writeInteger(ini, option, def.key, std::int32_t(value)); break;
+        case ValueForm::Colour: writeColour(ini, option, def.key, TColor(value)); break;
+        }
+    }
+
+    if (const std::optional<std::string> error = ini.save(path))
+        return QString::fromStdString(*error);
+    return {};
+}
+
+void TWendimoreForm::ApplySettings()
+{
+    const QRect &start = processValues().clockStartBounds;
+    if (Form2) {
+        Form2->setLeft(start.left());
+        Form2->setWidth(start.width());
+        Form2->setTop(start.top());
+        Form2->setHeight(start.height());
+    }
+    const std::pair<Panel *, Panel *> rgbPanels[] = {
+        {Panel1, Panel13}, {Panel2, Panel23}, {Panel3, Panel33}, {Panel4, Panel43}, {Panel5, Panel53}};
+    for (SpinEdit *field : {SpinEdit11, SpinEdit12, SpinEdit21, SpinEdit22, SpinEdit31, SpinEdit32, SpinEdit41,
+                            SpinEdit42, SpinEdit52})
+        field->setAlignment(Qt::AlignCenter);
+    for (const auto &[colour, rgb] : rgbPanels)
+        rgb->setCaption(ColorToRGBstr(colour->colour()));
+    if (Form2)
+        Form2->setColor(Panel7->colour());
+    SpinEdit71->setAlignment(Qt::AlignCenter);
+    Panel73->setCaption(ColorToRGBstr(Panel7->colour()));
+    processValues().brushPattern = RadioGroup8->itemIndex();
+    SpinEdit62->setAlignment(Qt::AlignCenter);
+    processValues().alphaStep = SpinEdit62->value() <= 50 ? +1 : -1;
+    SpinEdit91->setAlignment(Qt::AlignCenter);
+    SpinEdit92->setAlignment(Qt::AlignCenter);
+    SpinEdit91->setMaxValue(screenSize().width());
+    SpinEdit92->setMaxValue(screenSize().height());
+    if (RadioButton72->isChecked())
+        RadioButton72Click();
+    if (RadioButton73->isChecked())
+        RadioButton73Click();
+    CheckBox62Click();
+    CheckBox91Click();
+    CheckBox92Click();
+    CheckBox93Click();
+    FormResize();
+}
+
+bool TWendimoreForm::FormCloseQuery()
+{
+    const QString error = saveForClose();
+    if (!error.isEmpty()) {
+        prompts().error(error);
+        return false;
+    }
+    if (Form2)
+        Form2->close();
+    return true;
+}
+
+QString TWendimoreForm::saveForClose()
+{
+    const DataLocations where = dataLocations();
+    std::string path = where.settingsFile;
+    const std::string folder = extractFileDir(path);
+    if (!folderExists(folder) && !forceFolders(folder))
+        path = where.fallbackFile;
+    return SaveSettings(QString::fromStdString(path));
+}
+
+bool TWendimoreForm::requestClose()
+{
+    return close();
+}
+
+void TWendimoreForm::closeEvent(QCloseEvent *event)
+{
+    if (m_closing || !FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TWendimoreForm::closeForSignal()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    const QString error = saveForClose();
+    if (!error.isEmpty())
+        std::fprintf(stderr, "wendimore: %s\n", error.toLocal8Bit().constData());
+    if (Form2)
+        Form2->close();
+    hide();
+    QCoreApplication::quit();
+}
+
+void TWendimoreForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+} // namespace wendimore

@@ -1,0 +1,190 @@
+#pragma once
+// The settings window: every setting of the clock lives in one of its controls.
+#include "ui/controls.h"
+
+#include <QStatusBar>
+#include <QWidget>
+
+class QLabel;
+
+namespace wendimore {
+
+class TForm2;
+class SettingsBindings;
+
+class TWendimoreForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWendimoreForm(QWidget *parent = nullptr);
+    ~TWendimoreForm() override;
+
+    // The clock window, once it exists.
+    void setClockWindow(TForm2 *clock) { Form2 = clock; }
+    TForm2 *clockWindow() const { return Form2; }
+
+    // Creation: seeds the random source, sets the title, loads and applies the per-user settings.
+    void FormCreate();
+
+    // Bounds setters that take effect at once, as the loader needs.
+    void setLeft(int v) { move(v, y()); }
+    void setTop(int v) { move(x(), v); }
+    void setWidth(int v) { resize(v, height()); }
+    void setHeight(int v) { resize(width(), v); }
+
+    static QString ColorToRGBstr(TColor colour);
+
+    // ---- settings load, save and apply
+    QString GetAppHomePathName1() const;
+    QString GetAppIniFileName1() const;
+    // Reads a settings file into the controls; returns false when the load stopped on an error.
+    bool LoadSettings(const QString &fileName);
+    // Writes the controls into a settings file; returns the error text, empty on success.
+    QString SaveSettings(const QString &fileName);
+    void ApplySettings();
+    // The close query: saves and closes the clock window; false keeps the program open.
+    bool FormCloseQuery();
+    // Closes the program through the close query, as the close box does.
+    bool requestClose();
+    // A termination signal: the same close, but nobody may be there to answer an error, so it is
+    // also written to standard error and the program ends all the same.
+    void closeForSignal();
+
+    // ---- handlers
+    void Panel1Click();
+    void Panel2Click();
+    void Panel3Click();
+    void Panel4Click();
+    void Panel5Click();
+    void Panel7Click();
+    void Panel13Click();
+    void Panel23Click();
+    void Panel33Click();
+    void Panel43Click();
+    void Panel53Click();
+    void Panel73Click();
+    void CheckBox4Click();
+    void CheckBox5Click();
+    void RadioButton72Click();
+    void RadioButton73Click();
+    void RadioGroup8Click();
+    void CheckBox62Click();
+    void CheckBox63Click();
+    void SpinEdit62Change();
+    void CheckBox91Click();
+    void CheckBox92Click();
+    void SpinEdit91Change();
+    void SpinEdit92Change();
+    void percentFieldChange(); // SpinEdit11Change ... SpinEdit52Change
+    void CheckBox71Click();
+    void SpinEdit71Change();
+    void CheckBox93Click();
+    void FormResize();
+
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void StatusBar1MouseMove();
+
+    void ButtonLoadClick();
+    void ButtonSaveClick();
+    void ButtonSetSampleClick();
+    void ButtonResetClick();
+    void ButtonScDeskTopClick();
+    void ButtonScStartMenuClick();
+    void ButtonScStartUpClick();
+    void ButtonDateTimeClick();
+    void ButtonDateTimeCplClick();
+    void ButtonCopyBmpClick();
+    void ButtonSaveBmpClick();
+    void ButtonVanishClick();
+    void ButtonHelpClick();
+    void ButtonAboutClick();
+    void ButtonPropertiesClick();
+    void ButtonDonationClick();
+    void ButtonHomeSiteClick();
+
+    // ---- controls, named as the window names them
+    PageControl *PageControl1 = nullptr;
+    PageControl *PageControl2 = nullptr;
+    QWidget *TabSheetFile = nullptr, *TabSheetSettings = nullptr, *TabSheetHelp = nullptr;
+    QWidget *TabSheetHand = nullptr, *TabSheetFrame = nullptr, *TabSheetGround = nullptr, *TabSheetWhole = nullptr;
+
+    Button *ButtonLoad = nullptr, *ButtonSave = nullptr, *ButtonSetSample = nullptr;
+    Button *ButtonScDeskTop = nullptr, *ButtonScStartMenu = nullptr, *ButtonScStartUp = nullptr;
+    Button *ButtonDateTime = nullptr, *ButtonDateTimeCpl = nullptr;
+
+    CheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
+    QLabel *Label31 = nullptr, *Label32 = nullptr;
+    SpinEdit *SpinEdit11 = nullptr, *SpinEdit12 = nullptr, *SpinEdit21 = nullptr, *SpinEdit22 = nullptr;
+    SpinEdit *SpinEdit31 = nullptr, *SpinEdit32 = nullptr;
+    Panel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
+    Panel *Panel13 = nullptr, *Panel23 = nullptr, *Panel33 = nullptr;
+
+    CheckBox *CheckBox4 = nullptr, *CheckBox41 = nullptr;
+    QLabel *Label41 = nullptr, *Label42 = nullptr;
+    SpinEdit *SpinEdit41 = nullptr, *SpinEdit42 = nullptr;
+    Panel *Panel4 = nullptr, *Panel43 = nullptr;
+
+    CheckBox *CheckBox5 = nullptr;
+    RadioButton *RadioButton51 = nullptr, *RadioButton52 = nullptr, *RadioButton53 = nullptr;
+    QLabel *Label51 = nullptr;
+    SpinEdit *SpinEdit52 = nullptr;
+    Panel *Panel5 = nullptr, *Panel53 = nullptr;
+
+    CheckBox *CheckBox92 = nullptr;
+    QLabel *Label91 = nullptr, *Label92 = nullptr;
+    SpinEdit *SpinEdit91 = nullptr, *SpinEdit92 = nullptr;
+
+    RadioButton *RadioButton72 = nullptr, *RadioButton73 = nullptr;
+    Panel *Panel7 = nullptr, *Panel73 = nullptr;
+    CheckBox *CheckBox71 = nullptr;
+    SpinEdit *SpinEdit71 = nullptr;
+    RadioGroup *RadioGroup8 = nullptr;
+
+    CheckBox *CheckBox62 = nullptr, *CheckBox63 = nullptr;
+    SpinEdit *SpinEdit62 = nullptr;
+    CheckBox *CheckBox91 = nullptr;
+    Button *ButtonCopyBmp = nullptr, *ButtonSaveBmp = nullptr;
+    CheckBox *CheckBox93 = nullptr;
+    Button *ButtonVanish = nullptr, *ButtonReset = nullptr;
+
+    Button *ButtonHelp = nullptr, *ButtonDonation = nullptr, *ButtonAbout = nullptr;
+    Button *ButtonHomeSite = nullptr, *ButtonProperties = nullptr;
+
+    QStatusBar *StatusBar1 = nullptr;
+    QLabel *StatusPanel = nullptr; // the status bar's single panel
+
+    Timer *Timer1 = nullptr;
+    Timer *Timer2 = nullptr;
+    Timer *Timer3 = nullptr;
+
+    // Where the per-user folder lives; the sample installer fills it before use.
+    QString AppHomePathName1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFilePage();
+    void buildHandPage();
+    void buildFramePage();
+    void buildGroundPage();
+    void buildWholePage();
+    void buildHelpPage();
+    void wireHandlers();
+    void bindSettings();
+    QString saveForClose();
+    void colourFromDialog(Panel *colour, Panel *rgb);
+    void randomColour(Panel *colour, Panel *rgb);
+    void setRgbPanelEnabled(Panel *rgb, bool on);
+    bool clockShowing() const;
+
+    TForm2 *Form2 = nullptr;
+    std::unique_ptr<SettingsBindings> m_bindings;
+    bool m_closing = false;
+};
+
+} // namespace wendimore

@@ -1,0 +1,51 @@
+// The settings window's timers and its status bar.
+#include "settings_window/settings_window.h"
+
+#include "clock/clock_window.h"
+#include "platform/date_texts.h"
+#include "platform/time_source.h"
+#include "settings/clock_settings.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace wendimore {
+
+void TWendimoreForm::Timer1Timer()
+{
+    StatusPanel->setText(QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale())));
+}
+
+void TWendimoreForm::StatusBar1MouseMove()
+{
+    const QString hint = QString::fromStdString(statusBarHint(currentLocalDateTime(), userIcuLocale()));
+    StatusBar1->setToolTip(hint);
+    StatusPanel->setToolTip(hint);
+}
+
+void TWendimoreForm::Timer2Timer()
+{
+    Panel73Click();
+}
+
+void TWendimoreForm::Timer3Timer()
+{
+    if (!clockShowing())
+        return;
+    int &step = processValues().alphaStep;
+    const int value = SpinEdit62->value();
+    if (value == SpinEdit62->maxValue())
+        step = -1;
+    if (value == SpinEdit62->minValue())
+        step = +1;
+    SpinEdit62->setValue(value + step);
+}
+
+bool TWendimoreForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == StatusBar1 || watched == StatusPanel) && event->type() == QEvent::MouseMove)
+        StatusBar1MouseMove();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace wendimore

@@ -1,0 +1,196 @@
+#pragma once
+// Our control kit. Each control runs its handler inside the call that changes its value, and
+// only when the value really changes, whether the change comes from the user or from code.
+#include "platform/colour.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace wendimore {
+
+using Handler = std::function<void()>;
+
+// Whole-number field. Setting Value clamps into [min, max] (not when they are equal) and runs the
+// change handler when the text changes. A text that is not a whole number reads as the minimum.
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    SpinEdit(int minValue, int maxValue, int value, QWidget *parent = nullptr);
+
+    int value() const;
+    void setValue(int v);
+    int minValue() const { return m_min; }
+    int maxValue() const { return m_max; }
+    void setMinValue(int v) { m_min = v; }
+    // Changing the maximum leaves the value as it is.
+    void setMaxValue(int v) { m_max = v; }
+
+    Handler onChange;
+
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void textEdited();
+    int clamp(int v) const;
+
+    int m_min;
+    int m_max;
+    QString m_text;
+};
+
+// Check box: the click handler runs whenever the state flips.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString &caption, bool checked = false, QWidget *parent = nullptr);
+    Handler onClick;
+};
+
+// Radio button: the buttons sharing a parent form one set. Checking one unchecks its siblings and
+// then runs its click handler; unchecking (possible from code) runs nothing.
+class RadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit RadioButton(const QString &caption, bool checked = false, QWidget *parent = nullptr);
+    Handler onClick;
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void becameChecked();
+};
+
+// Captioned frame of exclusive items, laid out in columns filled top to bottom.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(const QString &caption, const QStringList &items, int columns, int itemIndex,
+               QWidget *parent = nullptr);
+
+    int itemIndex() const { return m_index; }
+    // Below -1 becomes -1, past the end the last item; the handler runs when another item is selected.
+    void setItemIndex(int index);
+    int count() const { return int(m_items.size()); }
+    RadioButton *item(int index) const { return m_items[size_t(index)]; }
+
+    Handler onClick;
+
+private:
+    void itemChecked(int index);
+
+    std::vector<RadioButton *> m_items;
+    int m_index = -1;
+};
+
+// Clickable panel: a colour swatch or a caption on its own background.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget *parent = nullptr);
+
+    TColor colour() const { return m_colour; }
+    void setColour(TColor c);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &text);
+    TColor fontColour() const { return m_fontColour; }
+    void setFontColour(TColor c);
+
+    Handler onClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    TColor m_colour = clBtnFace;
+    TColor m_fontColour = clWindowText;
+    QString m_caption;
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(const QString &caption, QWidget *parent = nullptr);
+    Handler onClick;
+};
+
+// Tab strip whose tabs all share one fixed width; it shows no hints of its own.
+class FixedTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+    void setTabWidth(int width);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    bool event(QEvent *event) override;
+
+private:
+    int m_tabWidth = 0;
+};
+
+// Tabbed pages. An index outside the pages leaves no page active and reads back as -1.
+class PageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit PageControl(QWidget *parent = nullptr);
+
+    void addPage(QWidget *page, const QString &caption);
+    int pageCount() const;
+    int activePageIndex() const { return m_active; }
+    void setActivePageIndex(int index);
+    void setTabWidth(int width) { m_tabs->setTabWidth(width); }
+    FixedTabBar *tabBar() const { return m_tabs; }
+
+private:
+    FixedTabBar *m_tabs;
+    QStackedWidget *m_stack;
+    QWidget *m_blank;
+    int m_active = -1;
+};
+
+// Repeating timer whose interval and running state change only when they really change: setting
+// the same interval again does not restart the wait.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(int intervalMs, bool enabled, QObject *parent = nullptr);
+
+    bool enabled() const { return m_timer.isActive(); }
+    void setEnabled(bool on);
+    int interval() const { return m_interval; }
+    void setInterval(int ms);
+    // Runs the tick handler as if the timer had fired (tests and callers that need a tick now).
+    void fire() { if (onTimer) onTimer(); }
+
+    Handler onTimer;
+
+private:
+    QTimer m_timer;
+    int m_interval;
+};
+
+// Keeps a top-level window above others or not, without hiding or recreating it.
+void setKeepAbove(QWidget *window, bool on);
+
+// The application-wide hint switch: while off no tooltip shows anywhere in the program.
+void setHintsEnabled(bool on);
+bool hintsEnabled();
+
+} // namespace wendimore
