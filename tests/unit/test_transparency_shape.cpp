@@ -1,0 +1,130 @@
+#include "clock/transparency_shape.h"
+
+#include "clock/clock_renderer.h"
+#include "ui/image_canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace wendimore;
+
+namespace {
+
+constexpr QRgb kKey = 0xFFFFFFFF;
+
+// The see-through face: background in the key colour, hands, marks and frame solid.
+class ShapeOfFace : public ::testing::Test {
+protected:
+    void paint(const TimeOfDay &time)
+    {
+        ImageCanvas canvas(m_surface);
+        paintFace(canvas, m_surface.width(), m_surface.height(), m_settings,
+                  computeHandMeasures(m_surface.width(), m_surface.height(), HandPercents{}), time);
+    }
+
+    // Every pixel is in the region exactly when it is not the key colour.
+    void expectRegionMatches(const QImage &image, QRgb key = kKey)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(m_shape.region().contains(QPoint(x, y)),
+                          (image.pixel(x, y) & 0xFFFFFF) != (key & 0xFFFFFF))
+                    << x << "," << y;
+        EXPECT_TRUE(m_shape.region().boundingRect().isEmpty()
+                    || QRect(QPoint(0, 0), image.size()).contains(m_shape.region().boundingRect()));
+    }
+
+    QImage m_surface{120, 90, QImage::Format_RGB32};
+    FaceSettings m_settings;
+    TransparencyShape m_shape;
+};
+
+} // namespace
+
+TEST_F(ShapeOfFace, FollowsEveryTick)
+{
+    m_settings.frameRectangle = false; // a circle, so corners are see-through
+    paint({10, 8, 0, 0});
+    EXPECT_TRUE(m_shape.update(m_surface, kKey));
+    expectRegionMatches(m_surface);
+
+    const TimeOfDay later[] = {{10, 8, 2, 0}, {10, 8, 20, 0}, {10, 40, 33, 0}, {3, 0, 0, 0}};
+    for (const auto &time : later) {
+        SCOPED_TRACE(std::to_string(time.minute) + ":" + std::to_string(time.second));
+        paint(time);
+        EXPECT_TRUE(m_shape.update(m_surface, kKey));
+        expectRegionMatches(m_surface);
+    }
+    // The same picture again changes nothing.
+    paint({3, 0, 0, 0});
+    EXPECT_FALSE(m_shape.update(m_surface, kKey));
+    expectRegionMatches(m_surface);
+}
+
+TEST_F(ShapeOfFace, ColourChangesInsideTheShapeLeaveTheRegionAlone)
+{
+    paint({1, 2, 3, 0});
+    m_shape.update(m_surface, kKey);
+    const int x = 60, y = 45; // the centre, under the hands
+    ASSERT_NE(m_surface.pixel(x, y), kKey);
+    m_surface.setPixel(x, y, qRgb(1, 2, 3));
+    EXPECT_FALSE(m_shape.update(m_surface, kKey));
+    // That pixel was remembered: turning it into the key now shows.
+    m_surface.setPixel(x, y, kKey);
+    EXPECT_TRUE(m_shape.update(m_surface, kKey));
+    expectRegionMatches(m_surface);
+}
+
+TEST_F(ShapeOfFace, NewSizeOrKeyRebuildsEverything)
+{
+    paint({4, 5, 6, 0});
+    m_shape.update(m_surface, kKey);
+
+    m_surface = QImage(77, 131, QImage::Format_RGB32);
+    paint({4, 5, 6, 0});
+    EXPECT_TRUE(m_shape.update(m_surface, kKey));
+    expectRegionMatches(m_surface);
+
+    // Keyed on the frame colour instead: the background is now all inside.
+    const QRgb frame = qRgb(79, 191, 255);
+    EXPECT_TRUE(m_shape.update(m_surface, frame));
+    expectRegionMatches(m_surface, frame);
+
+    m_shape.reset();
+    EXPECT_TRUE(m_shape.region().isEmpty());
+    EXPECT_TRUE(m_shape.update(m_surface, frame));
+    expectRegionMatches(m_surface, frame);
+}
+
+TEST(TransparencyShape, KeepsTheRegionInFewBands)
+{
+    TransparencyShape shape;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_EQ(shape.region(), QRegion(0, 0, 64, 48));
+    EXPECT_EQ(shape.region().rectCount(), 1);
+
+    image.fill(kKey);
+    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_TRUE(shape.region().isEmpty());
+    EXPECT_FALSE(shape.update(image, kKey));
+
+    // A hollow square: a top band, a middle band of two rectangles, a bottom band.
+    image.fill(qRgb(9, 9, 9));
+    for (int y = 10; y < 38; ++y)
+        for (int x = 10; x < 54; ++x)
+            image.setPixel(x, y, kKey);
+    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_EQ(shape.region().rectCount(), 4);
+    EXPECT_EQ(shape.region(), QRegion(0, 0, 64, 48) - QRegion(10, 10, 44, 28));
+}
+
+TEST(TransparencyShape, IgnoresTheAlphaByte)
+{
+    TransparencyShape shape;
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(0x00FFFFFF); // the key with another alpha
+    image.setPixel(3, 4, 0x80000000);
+    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_EQ(shape.region(), QRegion(3, 4, 1, 1));
+}
