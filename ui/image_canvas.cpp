@@ -35,7 +35,10 @@ constexpr double kCentre = 0.5;
 ImageCanvas::ImageCanvas(QImage &surface)
     : m_surface(surface)
 {
-    m_painter.begin(&m_surface);
+    // A window not yet sized has no pixels; Qt would only warn about painting on it.
+    if (m_surface.isNull())
+        return;
+    m_active = m_painter.begin(&m_surface);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Hatches paint only their lines, on an 8-pixel grid fixed to the window's origin.
     m_painter.setBackgroundMode(Qt::TransparentMode);
@@ -44,7 +47,8 @@ ImageCanvas::ImageCanvas(QImage &surface)
 
 ImageCanvas::~ImageCanvas()
 {
-    m_painter.end();
+    if (m_active)
+        m_painter.end();
 }
 
 void ImageCanvas::setBrushStyle(BrushStyle style) { m_brushStyle = style; }
@@ -78,7 +82,7 @@ void ImageCanvas::useBrush() { m_painter.setBrush(brush()); }
 
 void ImageCanvas::fillRect(int left, int top, int right, int bottom)
 {
-    if (right <= left || bottom <= top || m_brushStyle == BrushStyle::Clear)
+    if (!m_active || right <= left || bottom <= top || m_brushStyle == BrushStyle::Clear)
         return;
     m_painter.fillRect(QRect(left, top, right - left, bottom - top), brush());
 }
@@ -90,6 +94,8 @@ void ImageCanvas::lineTo(int x, int y)
     const QPoint from = m_position;
     const QPoint to(x, y);
     m_position = to;
+    if (!m_active)
+        return;
     usePen();
     if (isThin(m_penWidth)) {
         if (from == to)
@@ -111,7 +117,7 @@ void ImageCanvas::ellipse(int x1, int y1, int x2, int y2)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    if (x2 == x1 || y2 == y1)
+    if (!m_active || x2 == x1 || y2 == y1)
         return;
     usePen();
     useBrush();

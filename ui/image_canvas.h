@@ -13,8 +13,9 @@ namespace wendimore {
 class ImageCanvas final : public Canvas {
 public:
     // Paints on `surface` (Format_RGB32 expected) from construction until destruction; the image
-    // must outlive the canvas and must not be copied or resized meanwhile. The initial state is
-    // GDI's: black one-pixel pen, solid white brush, position (0, 0).
+    // must outlive the canvas and must not be copied or resized meanwhile, so the clock window
+    // makes one per tick (opening the painter costs a few microseconds). A null image is left
+    // alone. The initial state is GDI's: black one-pixel pen, solid white brush, position (0, 0).
     explicit ImageCanvas(QImage &surface);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas &) = delete;
@@ -39,6 +40,7 @@ private:
 
     QImage &m_surface;
     QPainter m_painter;
+    bool m_active = false;
     QColor m_penColour{Qt::black};
     int m_penWidth = 1;
     BrushStyle m_brushStyle = BrushStyle::Solid;

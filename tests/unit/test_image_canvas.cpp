@@ -350,3 +350,18 @@ TEST(FaceOnSurface, PatternShowsOnlyOutsideACircleFrame)
     EXPECT_EQ(image.pixel(120, 60), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(121, 60), qRgb(0, 0, 0));
 }
+
+TEST(ImageCanvas, NullSurfaceIsLeftAloneButKeepsThePosition)
+{
+    QImage none;
+    QPoint position;
+    draw(none, [&](ImageCanvas &c) {
+        c.fillRect(0, 0, 10, 10);
+        c.ellipse(0, 0, 10, 10);
+        c.moveTo(1, 2);
+        c.lineTo(3, 4);
+        position = c.penPosition();
+    });
+    EXPECT_TRUE(none.isNull());
+    EXPECT_EQ(position, QPoint(3, 4));
+}
