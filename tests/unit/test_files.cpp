@@ -257,3 +257,11 @@ TEST(ExecutablePath, IsTheRunningProgram)
     EXPECT_EQ(path.substr(path.find_last_of('/') + 1), "wendimore_unit_tests");
     EXPECT_EQ(::access(path.c_str(), X_OK), 0);
 }
+
+TEST_F(FilesTest, AtomicWriteWorksForANameAtTheSystemsLimit)
+{
+    const std::string name(255, 'n');
+    EXPECT_EQ(writeFileAtomically(at(name), "x"), std::nullopt);
+    EXPECT_EQ(fileBytes(at(name)), "x");
+    EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
