@@ -181,7 +181,8 @@ TempFile writeTempBeside(const std::string &target, std::string_view bytes)
     const std::string real = resolveLink(target);
     const std::string folder = parentOf(real);
     const auto slash = real.find_last_of('/');
-    const std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+    // Shortened so that a name near the system's limit still leaves room for the suffix.
+    const std::string base = (slash == std::string::npos ? real : real.substr(slash + 1)).substr(0, 200);
 
     // The mode of a replaced file carries over; a new file gets the usual mode less the umask,
     // which open() applies for us.
