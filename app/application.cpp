@@ -1,11 +1,13 @@
 #include "app/application.h"
 
+#include "clock/clock_icon.h"
 #include "clock/clock_window.h"
 #include "settings_window/settings_window.h"
 
 #include <QApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QSystemTrayIcon>
 
 #include <csignal>
 #include <fcntl.h>
@@ -34,6 +36,7 @@ Application::Application(QApplication &app) : m_app(app)
     QApplication::setOrganizationName(QStringLiteral("Parsenholt"));
     // The program ends when the settings window closes, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(clockIcon());
 }
 
 Application::~Application() = default;
@@ -53,6 +56,31 @@ void Application::start()
             manager.cancel();
     });
     watchSignals();
+    showStatusIcon();
+}
+
+// The clock has no taskbar entry, and the settings window has one only while it shows; the
+// status icon keeps the program within reach when both are hidden.
+void Application::showStatusIcon()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_statusIcon = new QSystemTrayIcon(QApplication::windowIcon(), &m_app);
+    m_statusIcon->setToolTip(QStringLiteral("Wendimore"));
+    m_statusIcon->setContextMenu(m_clock->PopupMenu1);
+    QObject::connect(m_statusIcon, &QSystemTrayIcon::activated, &m_app, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
+            return;
+        m_clock->show();
+        m_clock->raise();
+        if (m_settings->isVisible()) {
+            m_settings->raise();
+            m_settings->activateWindow();
+        } else {
+            m_clock->activateWindow();
+        }
+    });
+    m_statusIcon->show();
 }
 
 void Application::watchSignals()

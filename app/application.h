@@ -4,6 +4,7 @@
 #include <memory>
 
 class QApplication;
+class QSystemTrayIcon;
 
 namespace wendimore {
 
@@ -24,10 +25,12 @@ public:
 
 private:
     void watchSignals();
+    void showStatusIcon();
 
     QApplication &m_app;
     std::unique_ptr<TWendimoreForm> m_settings;
     std::unique_ptr<TForm2> m_clock;
+    QSystemTrayIcon *m_statusIcon = nullptr;
 };
 
 } // namespace wendimore
