@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace wendimore::testing {
 
 struct PromptEvent {
