@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #ifdef _WIN32
@@ -200,6 +201,16 @@ bool writeShortcut(const QString &shortcutPath, const QString &exePath, bool exe
 
 bool DeleteToRecycleBin(const QString &path)
 {
+#ifndef _WIN32
+    // When the home trash cannot be made, Qt still reports success and moves the file into
+    // "files" below the working folder; refuse instead, so the file stays where the user knows it.
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const bool existed = QFileInfo(trash).isDir();
+    if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
+        return false;
+    if (!existed)
+        QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+#endif
     return QFile::moveToTrash(path);
 }
 

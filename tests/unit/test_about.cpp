@@ -1,0 +1,96 @@
+#include "desktop/about_box.h"
+#include "desktop/file_version.h"
+#include "tests/unit/desktop_test_support.h"
+
+#include "build_config.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace wendimore;
+
+namespace {
+QString selfPath()
+{
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+} // namespace
+
+TEST(FileVersion, ReadsExactlyFourDecimalPartsAfterTheMarker)
+{
+    using namespace std::string_literals;
+    const std::string marker = "\0WendimoreFileVersion="s;
+    const struct { const char *name; std::string bytes; const char *version; } cases[] = {
+        {"stamp amid other bytes", "\x7f" "ELF junk" + marker + "1.1.0.0\0more"s, "1.1.0.0"},
+        {"leading zeros and 16-bit parts", marker + "01.65535.0.10\0"s, "1.65535.0.10"},
+        {"only the marker, then the stamp", marker + "\0"s + marker + "2.3.4.5\0"s, "2.3.4.5"},
+        {"three parts", marker + "1.2.3\0"s, ""},
+        {"five parts", marker + "1.2.3.4.5\0"s, ""},
+        {"part above 16 bits", marker + "1.2.3.65536\0"s, ""},
+        {"empty part", marker + "1..3.4\0"s, ""},
+        {"not ended by NUL", marker + "1.2.3.4x\0"s, ""},
+        {"cut off at the end of the file", marker + "1.2.3.4"s, ""},
+        {"marker without its leading NUL", "xWendimoreFileVersion=1.2.3.4\0"s, ""},
+        {"nothing", ""s, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fileVersionFromBytes(c.bytes.data(), qsizetype(c.bytes.size())), QString::fromLatin1(c.version));
+    }
+}
+
+TEST(FileVersion, FromFiles)
+{
+    QTemporaryDir dir;
+    const QString stamped = dir.path() + "/stamped";
+    const QString plain = dir.path() + "/plain";
+    const QString empty = dir.path() + "/empty";
+    QFile file(stamped);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100000, 'x'));
+    // Written in two pieces: a whole stamp among this test's constants would stamp the test itself.
+    file.write(QByteArray("\0WendimoreFileVersion=", 22));
+    file.write(QByteArray("3.2.1.0\0", 8));
+    file.close();
+    file.setFileName(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5000, '\0'));
+    file.close();
+    file.setFileName(empty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_EQ(GetFileVersionText(stamped), "3.2.1.0");
+    EXPECT_EQ(GetFileVersionText(plain), "");
+    EXPECT_EQ(GetFileVersionText(empty), "");
+    EXPECT_EQ(GetFileVersionText(dir.path() + "/missing"), "");
+    EXPECT_EQ(GetFileVersionText(dir.path()), "");
+}
+
+TEST(FileVersion, TheBuildStampsItsVersionIntoTheExecutable)
+{
+    EXPECT_EQ(builtFileVersion(), WENDIMORE_FILE_VERSION);
+    ASSERT_FALSE(selfPath().isEmpty());
+    EXPECT_EQ(GetFileVersionText(selfPath()), WENDIMORE_FILE_VERSION);
+}
+
+TEST(AboutText, HasItsNineLines)
+{
+    const QString ukraine = QStringLiteral("Peace For Ukraine\r\n1 січня 2026 четвер 02:00, Ukraine Standard Time");
+    const QString tail = QStringLiteral("\r\nCurrentScreen 1920 x 1080\r\n\r\n") + WENDIMORE_COPYRIGHT + "\r\n"
+        + WENDIMORE_EMAIL + "\r\n" + WENDIMORE_HOME_PAGE + "\r\n\r\n" + ukraine + "\r\n";
+
+    // Without a version stamp the parentheses stay empty.
+    EXPECT_EQ(aboutText(QStringLiteral("/opt/wendi.more/wendimore.bin"), 1920, 1080, ukraine),
+              "wendimore V1.1 () Release Build\r\n/opt/wendi.more/wendimore.bin" + tail);
+    EXPECT_EQ(aboutText(QStringLiteral("/opt/w/app.tar.gz"), 1920, 1080, ukraine),
+              "app.tar V1.1 () Release Build\r\n/opt/w/app.tar.gz" + tail);
+
+    const QString self = selfPath();
+    EXPECT_EQ(aboutText(self, 1920, 1080, ukraine),
+              QFileInfo(self).completeBaseName() + " V1.1 (" + WENDIMORE_FILE_VERSION + ") Release Build\r\n" + self
+                  + tail);
+}

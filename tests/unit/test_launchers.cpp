@@ -1,0 +1,164 @@
+#include "desktop/launchers.h"
+#include "tests/unit/desktop_test_support.h"
+
+#include "build_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace wendimore;
+using namespace wendimore::testing;
+
+namespace {
+std::string fileUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString();
+}
+
+bool touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+} // namespace
+
+TEST(DateTimeLaunchers, StartTheFirstInstalledCandidate)
+{
+    using Names = std::set<std::string>;
+    const struct {
+        const char *name;
+        bool tool;
+        Names installed;
+        std::vector<ShellCall> started;
+    } cases[] = {
+        {"page, GNOME first", false, {"systemsettings", "gnome-control-center"},
+         {{"startDetached", "gnome-control-center", {"datetime"}}}},
+        {"page, Plasma", false, {"systemsettings", "kcmshell5"}, {{"startDetached", "systemsettings", {"kcm_clock"}}}},
+        {"page, last candidate", false, {"budgie-control-center"},
+         {{"startDetached", "budgie-control-center", {"datetime"}}}},
+        {"page, none installed", false, {"time-admin", "kcmshell5"}, {}},
+        {"tool, stand-alone tool before a module runner", true, {"kcmshell5", "mate-time-admin"},
+         {{"startDetached", "mate-time-admin", {}}}},
+        {"tool, Plasma 6 before Plasma 5", true, {"kcmshell5", "kcmshell6"},
+         {{"startDetached", "kcmshell6", {"kcm_clock"}}}},
+        {"tool, none installed", true, {"gnome-control-center"}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingShell sh;
+        sh.installed = c.installed;
+        const bool started = c.tool ? openDateTimeTool(sh) : openDateTimeSettings(sh);
+        EXPECT_EQ(started, !c.started.empty());
+        EXPECT_EQ(sh.calls, c.started);
+    }
+}
+
+TEST(WebPages, EachOpensItsOwnAddress)
+{
+    RecordingShell sh;
+    openDonationPage(sh);
+    openHomePage(sh);
+    const std::vector<ShellCall> expected = {
+        {"openUrl", WENDIMORE_DONATION_PAGE, {}},
+        {"openUrl", WENDIMORE_HOME_PAGE, {}},
+    };
+    EXPECT_EQ(sh.calls, expected);
+}
+
+TEST(Properties, AskTheFileManagerForTheFilesSheet)
+{
+    RecordingShell sh;
+    EXPECT_TRUE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), sh));
+    sh.fileManagerAnswers = false;
+    EXPECT_FALSE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), sh));
+    const std::vector<ShellCall> expected(2, ShellCall{"showItemProperties", "/opt/wendimore/wendimore", {}});
+    EXPECT_EQ(sh.calls, expected);
+}
+
+TEST(HelpSearch, HelpFileNameReplacesTheLastExtension)
+{
+    const struct { const char *exe; const char *help; } cases[] = {
+        {"/opt/w/wendimore", "wendimore.html"},
+        {"/opt/w/wendimore.bin", "wendimore.html"},
+        {"/opt/w.d/wendimore", "wendimore.html"},
+        {"/opt/w/wendi.more.exe", "wendi.more.html"},
+        {"/opt/w/.wendimore", ".wendimore.html"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.exe);
+        EXPECT_EQ(helpFileName(QString::fromUtf8(c.exe)), QString::fromUtf8(c.help));
+    }
+}
+
+TEST(HelpSearch, LooksBesideTheExecutableThenInEveryFolderAboveUpToTheRoot)
+{
+    const struct { const char *exe; std::vector<QString> probes; } cases[] = {
+        {"/a/b/wendimore", {"/a/b/wendimore.html", "/a/wendimore.html", "/wendimore.html"}},
+        {"/wendimore", {"/wendimore.html"}},
+        // Folders come from the text alone: "." and ".." are folders like any other.
+        {"/a/../b/./wendimore", {"/a/../b/./wendimore.html", "/a/../b/wendimore.html", "/a/../wendimore.html",
+                                 "/a/wendimore.html", "/wendimore.html"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.exe);
+        std::vector<QString> probed;
+        const auto found = findHelpFile(QString::fromUtf8(c.exe), [&](const QString &candidate) {
+            probed.push_back(candidate);
+            return false;
+        });
+        EXPECT_FALSE(found.has_value());
+        EXPECT_EQ(probed, c.probes);
+    }
+}
+
+class HelpFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedPrompts ask;
+    RecordingShell sh;
+    // A name no folder above the temporary one holds.
+    const QString base = QStringLiteral("wendimore-help-") + QFileInfo(dir.path()).fileName();
+    QString exe() const { return dir.path() + "/a/b/c/" + base; }
+};
+
+TEST_F(HelpFiles, FoundTwoLevelsUpIsOpened)
+{
+    const QString help = dir.path() + "/a/" + base + ".html";
+    ASSERT_TRUE(touch(help));
+    showHelp(exe(), ask, sh);
+    const std::vector<ShellCall> expected = {{"openUrl", fileUrl(help), {}}};
+    EXPECT_EQ(sh.calls, expected);
+    EXPECT_TRUE(ask.events.empty());
+}
+
+TEST_F(HelpFiles, TheNearestFileWins)
+{
+    const QString near = dir.path() + "/a/b/c/" + base + ".html";
+    ASSERT_TRUE(touch(dir.path() + "/a/" + base + ".html"));
+    ASSERT_TRUE(touch(near));
+    showHelp(exe(), ask, sh);
+    const std::vector<ShellCall> expected = {{"openUrl", fileUrl(near), {}}};
+    EXPECT_EQ(sh.calls, expected);
+}
+
+TEST_F(HelpFiles, AFolderOfThatNameIsNoHelpFile)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/a/b/c/" + base + ".html"));
+    const QString help = dir.path() + "/" + base + ".html";
+    ASSERT_TRUE(touch(help));
+    showHelp(exe(), ask, sh);
+    const std::vector<ShellCall> expected = {{"openUrl", fileUrl(help), {}}};
+    EXPECT_EQ(sh.calls, expected);
+}
+
+TEST_F(HelpFiles, NoneAnywhereTellsTheBareFileName)
+{
+    showHelp(exe(), ask, sh);
+    const std::vector<PromptEvent> expected = {noticeEvent("HelpFile Not Found.\r\n\r\n" + base + ".html")};
+    EXPECT_EQ(ask.events, expected);
+    EXPECT_TRUE(sh.calls.empty());
+}
