@@ -2,6 +2,7 @@
 
 #include <QTime>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -124,6 +125,31 @@ DialMark dialMark(int i, int width, int height, bool expand, int lengthPercent)
     const double spanY = expand ? height : d;
     return DialMark{markPoint(a, cx, cy, spanX, spanY, 96),
                     markPoint(a, cx, cy, spanX, spanY, 96 - lengthPercent)};
+}
+
+QRect handsArea(int w, int h, const FaceSettings &s, const HandMeasures &hands, const TimeOfDay &time)
+{
+    const int cx = w / 2;
+    const int cy = h / 2;
+    const struct {
+        int length, width;
+        double theta;
+        bool reverse;
+    } all[] = {
+        {hands.rh, hands.wh, hourAngle(time), s.hourReverse},
+        {hands.rm, hands.wm, minuteAngle(time), s.minuteReverse},
+        {hands.rs, hands.ws, secondAngle(time), s.secondReverse},
+    };
+    QRect area;
+    for (const auto &hand : all) {
+        const QPoint end = handEndPoint(cx, cy, hand.length, hand.theta, hand.reverse);
+        // Half the pen and its round cap on every side, and a pixel for rounding.
+        const int margin = std::max(hand.width, 1) / 2 + 2;
+        area |= QRect(QPoint(std::min(cx, end.x()), std::min(cy, end.y())),
+                      QPoint(std::max(cx, end.x()), std::max(cy, end.y())))
+                    .adjusted(-margin, -margin, margin, margin);
+    }
+    return area & QRect(0, 0, w, h);
 }
 
 void paintFace(Canvas &canvas, int w, int h, const FaceSettings &s, const HandMeasures &hands,

@@ -5,6 +5,7 @@
 #include "ui/canvas.h"
 
 #include <QPoint>
+#include <QRect>
 
 class QTime;
 
@@ -56,6 +57,8 @@ struct FaceSettings {
 
     TColor backgroundColour = clWhite; // the clock window's own colour
     int pattern = 0;                   // background pattern index, see brushStyleForPattern
+
+    friend bool operator==(const FaceSettings &, const FaceSettings &) = default;
 };
 
 struct TimeOfDay {
@@ -85,6 +88,11 @@ struct DialMark {
     QPoint inner;
 };
 DialMark dialMark(int i, int width, int height, bool expand, int lengthPercent);
+
+// The pixels the three hands cover at `time`, pens and round caps included. Between two ticks
+// with the same settings, size and measures, only the hands' areas of both ticks can change.
+QRect handsArea(int width, int height, const FaceSettings &settings, const HandMeasures &hands,
+                const TimeOfDay &time);
 
 // Paints one tick of the face on a width x height canvas: background, frame, dial marks, then the
 // hour, minute and second hands.

@@ -135,9 +135,9 @@ void TForm2::applyLayeredState()
         clearMask();
 }
 
-void TForm2::updateShape()
+void TForm2::updateShape(const QRect &changed)
 {
-    if (m_shape.update(m_surface, resolveColour(m_keyColour).rgb())) {
+    if (m_shape.update(m_surface, resolveColour(m_keyColour).rgb(), changed)) {
         // An empty mask would mean no mask at all; keep one pixel so a fully keyed face stays invisible.
         const QRegion &region = m_shape.region();
         setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
@@ -195,13 +195,21 @@ void TForm2::Timer1Timer()
     if (!isVisible())
         return;
     const TimeOfDay now = timeOfDay(currentLocalDateTime().time());
+    const FaceSettings face = readFaceSettings();
+    // With the same settings, size and measures as the last tick only the hands' areas change,
+    // so only they are repainted and looked at for the see-through shape.
+    QRect changed = rect();
+    if (m_lastTick && m_lastTick->face == face && m_lastTick->measures == m_measures)
+        changed = handsArea(width(), height(), face, m_measures, m_lastTick->time)
+                  | handsArea(width(), height(), face, m_measures, now);
     {
         ImageCanvas canvas(m_surface);
-        paintFace(canvas, width(), height(), readFaceSettings(), m_measures, now);
+        paintFace(canvas, width(), height(), face, m_measures, now);
     }
+    m_lastTick = LastTick{face, m_measures, now};
     if (m_transparent)
-        updateShape();
-    update();
+        updateShape(changed);
+    update(changed);
 }
 
 void TForm2::paintEvent(QPaintEvent *event)
@@ -218,6 +226,7 @@ void TForm2::resizeEvent(QResizeEvent *event)
         resized.fill(resolveColour(m_colour));
         QPainter(&resized).drawImage(0, 0, m_surface);
         m_surface = std::move(resized);
+        m_lastTick.reset();
         if (m_transparent)
             m_shape.reset();
     }
@@ -230,6 +239,7 @@ void TForm2::showEvent(QShowEvent *event)
     // Shown afresh, the window starts from its plain background colour.
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(resolveColour(m_colour));
+    m_lastTick.reset();
     if (m_transparent)
         applyLayeredState();
     FormResize();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QWidget>
+#include <optional>
 
 namespace wendimore {
 
@@ -98,11 +99,17 @@ protected:
 private:
     void buildMenu();
     void applyLayeredState();
-    void updateShape();
+    void updateShape(const QRect &changed = QRect());
     FaceSettings readFaceSettings() const;
 
     TWendimoreForm &m_settings;
     HandMeasures m_measures{};
+    struct LastTick {
+        FaceSettings face;
+        HandMeasures measures;
+        TimeOfDay time;
+    };
+    std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;
     TransparencyShape m_shape;
     TColor m_colour = 0x0000FF00; // lime until the settings are applied

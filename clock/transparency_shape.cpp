@@ -1,5 +1,6 @@
 #include "clock/transparency_shape.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace wendimore {
@@ -37,7 +38,7 @@ void TransparencyShape::scanRow(const QRgb *pixels, Runs &runs) const
     }
 }
 
-bool TransparencyShape::update(const QImage &surface, QRgb key)
+bool TransparencyShape::update(const QImage &surface, QRgb key, const QRect &changedArea)
 {
     const QImage *image = &surface;
     QImage converted;
@@ -59,7 +60,13 @@ bool TransparencyShape::update(const QImage &surface, QRgb key)
 
     bool changed = !sameGround;
     const std::size_t rowBytes = std::size_t(w) * sizeof(QRgb);
-    for (int y = 0; y < h; ++y) {
+    int first = 0;
+    int last = h - 1;
+    if (sameGround && changedArea.isValid()) {
+        first = std::max(0, changedArea.top());
+        last = std::min(h - 1, changedArea.bottom());
+    }
+    for (int y = first; y <= last; ++y) {
         const auto *pixels = reinterpret_cast<const QRgb *>(image->constScanLine(y));
         QRgb *seen = m_seen.data() + std::size_t(y) * std::size_t(w);
         // Most rows are painted over with the same pixels every tick; memcmp is far cheaper than

@@ -14,7 +14,8 @@ class TransparencyShape {
 public:
     // Brings the region up to date with `surface` (Format_RGB32 or ARGB32; the alpha byte is
     // ignored). Returns whether the region changed, so the mask needs setting only then.
-    bool update(const QImage &surface, QRgb key);
+    // With `changed` given, only those rows are looked at; the caller knows the rest is as before.
+    bool update(const QImage &surface, QRgb key, const QRect &changed = QRect());
     const QRegion &region() const { return m_region; }
     // Forgets everything; the next update scans the whole surface.
     void reset();
