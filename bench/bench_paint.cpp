@@ -95,6 +95,26 @@ void BM_ShapeUpdateAfterTick(benchmark::State &state)
 }
 BENCHMARK(BM_ShapeUpdateAfterTick)->Unit(benchmark::kMicrosecond);
 
+// The same, told which rows can have changed: the hands' areas of the two ticks, as the clock
+// window does between ticks with unchanged settings.
+void BM_ShapeUpdateHandsArea(benchmark::State &state)
+{
+    KeyedFace face;
+    TransparencyShape shape;
+    int n = 0;
+    face.paint(n);
+    shape.update(face.surface, qRgb(255, 255, 255));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QRect changed = handsArea(1920, 1080, face.settings, face.hands, tick(n))
+                              | handsArea(1920, 1080, face.settings, face.hands, tick(n + 1));
+        face.paint(++n);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(shape.update(face.surface, qRgb(255, 255, 255), changed));
+    }
+}
+BENCHMARK(BM_ShapeUpdateHandsArea)->Unit(benchmark::kMicrosecond);
+
 // Nothing changed since the last update.
 void BM_ShapeUpdateUnchanged(benchmark::State &state)
 {
