@@ -41,14 +41,19 @@ Application::Application(QApplication &app) : m_app(app)
 
 Application::~Application() = default;
 
+void Application::createWindows(std::unique_ptr<TWendimoreForm> &settings, std::unique_ptr<TForm2> &clock)
+{
+    settings = std::make_unique<TWendimoreForm>();
+    settings->FormCreate();
+    clock = std::make_unique<TForm2>(*settings);
+    settings->setClockWindow(clock.get());
+    clock->FormCreate();
+    clock->show();
+}
+
 void Application::start()
 {
-    m_settings = std::make_unique<TWendimoreForm>();
-    m_settings->FormCreate();
-    m_clock = std::make_unique<TForm2>(*m_settings);
-    m_settings->setClockWindow(m_clock.get());
-    m_clock->FormCreate();
-    m_clock->show();
+    createWindows(m_settings, m_clock);
 
     // Log-off asks the same question as the close box.
     QObject::connect(&m_app, &QGuiApplication::commitDataRequest, &m_app, [this](QSessionManager &manager) {

@@ -20,6 +20,10 @@ public:
     void start();
     int run();
 
+    // The start-up order of the two windows: the settings window loads and applies the settings
+    // before the clock window exists; the clock then takes its state from them and shows.
+    static void createWindows(std::unique_ptr<TWendimoreForm> &settings, std::unique_ptr<TForm2> &clock);
+
     TWendimoreForm &settingsWindow() { return *m_settings; }
     TForm2 &clockWindow() { return *m_clock; }
 

@@ -88,13 +88,14 @@ void TWendimoreForm::wireHandlers()
 
 // ---- colours ------------------------------------------------------------------------------
 
-void TWendimoreForm::colourFromDialog(Panel *colour, Panel *rgb)
+bool TWendimoreForm::colourFromDialog(Panel *colour, Panel *rgb)
 {
     const std::optional<TColor> chosen = prompts().chooseColour(colour->colour());
     if (!chosen)
-        return;
+        return false;
     colour->setColour(*chosen);
     rgb->setCaption(ColorToRGBstr(colour->colour()));
+    return true;
 }
 
 void TWendimoreForm::Panel1Click() { colourFromDialog(Panel1, Panel13); }
@@ -105,11 +106,8 @@ void TWendimoreForm::Panel5Click() { colourFromDialog(Panel5, Panel53); }
 
 void TWendimoreForm::Panel7Click()
 {
-    const std::optional<TColor> chosen = prompts().chooseColour(Panel7->colour());
-    if (!chosen)
+    if (!colourFromDialog(Panel7, Panel73))
         return;
-    Panel7->setColour(*chosen);
-    Panel73->setCaption(ColorToRGBstr(Panel7->colour()));
     if (Form2)
         Form2->setColor(Panel7->colour());
     RadioButton73->setChecked(true);

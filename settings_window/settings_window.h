@@ -177,7 +177,7 @@ private:
     void wireHandlers();
     void bindSettings();
     QString saveForClose();
-    void colourFromDialog(Panel *colour, Panel *rgb);
+    bool colourFromDialog(Panel *colour, Panel *rgb);
     void randomColour(Panel *colour, Panel *rgb);
     void setRgbPanelEnabled(Panel *rgb, bool on);
     bool clockShowing() const;

@@ -1,6 +1,7 @@
 #pragma once
 // The real program on the offscreen platform, with scripted answers to its prompts, a recorder in
 // place of the desktop shell, a private configuration folder and a fixed wall clock.
+#include "app/application.h"
 #include "clock/clock_window.h"
 #include "platform/shell.h"
 #include "platform/time_source.h"
@@ -112,15 +113,7 @@ protected:
     }
 
     // Start-up as the program does it: the settings window loads and applies, then the clock shows.
-    void start()
-    {
-        settings = std::make_unique<TWendimoreForm>();
-        settings->FormCreate();
-        clock = std::make_unique<TForm2>(*settings);
-        settings->setClockWindow(clock.get());
-        clock->FormCreate();
-        clock->show();
-    }
+    void start() { Application::createWindows(settings, clock); }
 
     // The per-user settings file of this run.
     QString iniPath() const { return settings ? settings->GetAppIniFileName1() : QString(); }
