@@ -147,13 +147,16 @@ QString desktopEntryExec(const QString &exePath)
 
 QString desktopEntryText(const QString &exePath)
 {
+    // The build puts the program's icon beside the executable; elsewhere the icon theme may know it.
+    const QString iconFile = QFileInfo(exePath).absolutePath() + QStringLiteral("/wendimore.svg");
+    const QString icon = QFileInfo::exists(iconFile) ? iconFile : QStringLiteral("wendimore");
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Wendimore\n"
                           "Exec=")
         + desktopEntryExec(exePath)
+        + QStringLiteral("\nIcon=") + icon
         + QStringLiteral("\n"
-                         "Icon=wendimore\n"
                          "Terminal=false\n");
 }
 
