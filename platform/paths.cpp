@@ -26,8 +26,25 @@ std::string configHome()
     return home + ".config";
 }
 
+namespace {
+
+std::string &executablePathOverride()
+{
+    static std::string path;
+    return path;
+}
+
+} // namespace
+
+void setExecutablePathOverride(const std::string &path)
+{
+    executablePathOverride() = path;
+}
+
 std::string executablePath()
 {
+    if (!executablePathOverride().empty())
+        return executablePathOverride();
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n > 0) {

@@ -11,4 +11,8 @@ std::string configHome();
 // The full path of the running executable.
 std::string executablePath();
 
+// Makes executablePath() report another path, so tests can keep the files that live beside the
+// executable (samples, reset source, fallback settings) in a scratch folder. Empty undoes it.
+void setExecutablePathOverride(const std::string &path);
+
 } // namespace wendimore

@@ -57,9 +57,10 @@ private:
             ADD_FAILURE() << "unscripted " << what;
             return fallback;
         }
-        T value = queue.front();
+        // Swapped out rather than copied: GCC misreads a copied optional<QString> as uninitialised.
+        std::swap(fallback, queue.front());
         queue.pop_front();
-        return value;
+        return fallback;
     }
 };
 
