@@ -78,9 +78,11 @@ struct KeyedFace {
     HandMeasures hands = computeHandMeasures(1920, 1080, HandPercents{});
 };
 
-// A tick that moves only the hands: the rows they cross are scanned again.
+// A tick that moves only the hands. Argument 0: every row is compared and the changed ones scanned
+// again; 1: only the rows of the hands' areas of both ticks, as the clock window asks.
 void BM_ShapeUpdateAfterTick(benchmark::State &state)
 {
+    const bool handsRowsOnly = state.range(0) != 0;
     KeyedFace face;
     TransparencyShape shape;
     int n = 0;
@@ -88,32 +90,16 @@ void BM_ShapeUpdateAfterTick(benchmark::State &state)
     shape.update(face.surface, qRgb(255, 255, 255));
     for (auto _ : state) {
         state.PauseTiming();
-        face.paint(++n);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(shape.update(face.surface, qRgb(255, 255, 255)));
-    }
-}
-BENCHMARK(BM_ShapeUpdateAfterTick)->Unit(benchmark::kMicrosecond);
-
-// The same, told which rows can have changed: the hands' areas of the two ticks, as the clock
-// window does between ticks with unchanged settings.
-void BM_ShapeUpdateHandsArea(benchmark::State &state)
-{
-    KeyedFace face;
-    TransparencyShape shape;
-    int n = 0;
-    face.paint(n);
-    shape.update(face.surface, qRgb(255, 255, 255));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QRect changed = handsArea(1920, 1080, face.settings, face.hands, tick(n))
-                              | handsArea(1920, 1080, face.settings, face.hands, tick(n + 1));
+        QRect changed;
+        if (handsRowsOnly)
+            changed = handsArea(1920, 1080, face.settings, face.hands, tick(n))
+                      | handsArea(1920, 1080, face.settings, face.hands, tick(n + 1));
         face.paint(++n);
         state.ResumeTiming();
         benchmark::DoNotOptimize(shape.update(face.surface, qRgb(255, 255, 255), changed));
     }
 }
-BENCHMARK(BM_ShapeUpdateHandsArea)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeUpdateAfterTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Nothing changed since the last update.
 void BM_ShapeUpdateUnchanged(benchmark::State &state)
