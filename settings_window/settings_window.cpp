@@ -162,6 +162,9 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     buildWholePage();
     buildHelpPage();
     PageControl2->setActivePageIndex(3);
+    // A page control on a hidden page takes its new size only when it shows; the tabs follow then.
+    PageControl1->installEventFilter(this);
+    PageControl2->installEventFilter(this);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
