@@ -188,6 +188,8 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     resize(480, 219);
     wireHandlers();
     bindSettings();
+    // The hint switch follows its check box from the start, also when no settings get applied.
+    CheckBox93Click();
 }
 
 TWendimoreForm::~TWendimoreForm() = default;
