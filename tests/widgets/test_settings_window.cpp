@@ -267,6 +267,17 @@ TEST_F(SettingsLayout, HandCursorOverButtonsChoicesAndPanelsArrowElsewhere)
     EXPECT_EQ(hands, 16 + 12 + 5 + 12);
 }
 
+TEST(SettingsHints, AreOffUntilTheCheckBoxSaysOtherwise)
+{
+    // Whatever the switch was before: a settings window that has loaded nothing shows no hints.
+    setHintsEnabled(true);
+    TWendimoreForm form;
+    form.PageControl1->setActivePageIndex(0);
+    form.show();
+    EXPECT_FALSE(hintsEnabled());
+    EXPECT_EQ(hintShownFor(form.ButtonLoad), QString());
+}
+
 TEST_F(SettingsLayout, TabWidthsAreTheWidthDividedByThePagesPlusOne)
 {
     PageControl *p1 = form.PageControl1;
