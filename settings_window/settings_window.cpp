@@ -162,6 +162,9 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     buildWholePage();
     buildHelpPage();
     PageControl2->setActivePageIndex(3);
+    // A page control on a hidden page takes its new size only when it shows; the tabs follow then.
+    PageControl1->installEventFilter(this);
+    PageControl2->installEventFilter(this);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
@@ -185,6 +188,8 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     resize(480, 219);
     wireHandlers();
     bindSettings();
+    // The hint switch follows its check box from the start, also when no settings get applied.
+    CheckBox93Click();
 }
 
 TWendimoreForm::~TWendimoreForm() = default;

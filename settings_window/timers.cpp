@@ -45,6 +45,8 @@ bool TWendimoreForm::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == StatusBar1 || watched == StatusPanel) && event->type() == QEvent::MouseMove)
         StatusBar1MouseMove();
+    if ((watched == PageControl1 || watched == PageControl2) && event->type() == QEvent::Resize)
+        FormResize();
     return QWidget::eventFilter(watched, event);
 }
 

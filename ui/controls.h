@@ -176,6 +176,8 @@ public:
     void setEnabled(bool on);
     int interval() const { return m_interval; }
     void setInterval(int ms);
+    // Milliseconds until the next tick, -1 while stopped.
+    int remainingTime() const { return m_timer.remainingTime(); }
     // Runs the tick handler as if the timer had fired (tests and callers that need a tick now).
     void fire() { if (onTimer) onTimer(); }
 

@@ -4,6 +4,8 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // As in the program: it ends when the settings window closes, not when the last window hides.
+    QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
