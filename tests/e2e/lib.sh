@@ -60,7 +60,7 @@ e2e_cleanup() {
   local pid
   for pid in "$APP_PID" "$TARGET_PID" "$XVFB_PID"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill -KILL "$pid" 2>/dev/null
+      if [ "$pid" = "$APP_PID" ]; then kill -KILL "$pid" 2>/dev/null; else kill -TERM "$pid" 2>/dev/null; fi
       wait "$pid" 2>/dev/null
     fi
   done
@@ -88,14 +88,18 @@ wait_until() {
 }
 
 # Starts Xvfb on a display number it picks itself, so parallel runs never collide; exports DISPLAY.
+# Without -noreset the server resets whenever its last client leaves and turns away whoever
+# connects in that moment.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
   XVFB_PID=$!
   if ! wait_until 10 "Xvfb to start" grep -q '[0-9]' "$E2E_DIR/display"; then
     cat "$E2E_DIR/xvfb.log" >&2
     exit 1
   fi
   export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+  # The number is announced before the server is sure to take clients.
+  wait_until 10 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
 }
 
 # Starts the program with the frozen wall clock; its output goes to app.out and app.err.
@@ -120,17 +124,39 @@ stop_app() {
   return 0
 }
 
+# start_target X Y W H: a plain magenta window at the bottom of the stack that logs to target.log
+# every button press it receives.
+start_target() {
+  "$PROBE" target "$@" >"$E2E_DIR/target.log" 2>"$E2E_DIR/target.err" &
+  TARGET_PID=$!
+  wait_until 10 "the target window" target_is "$1 $2 $3 $4"
+}
+
+target_is() {
+  [ "$("$PROBE" windows | awk -F'\t' -v pid="$TARGET_PID" '$7 == pid { print $2, $3, $4, $5; exit }')" = "$1" ]
+}
+
 # Prints "x y width height" of the first viewable window of the program whose first window type is
-# TYPE (UTILITY: the clock, NORMAL: the settings window, POPUP_MENU: the context menu).
+# TYPE (UTILITY: the clock, NORMAL: the settings window).
 app_window() {
   "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid { split($8, t, ","); if (t[1] == type) { print $2, $3, $4, $5; exit } }'
+    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print $2, $3, $4, $5; exit } }'
 }
 
 # Prints the whole probe line of that window.
 app_window_line() {
   "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid { split($8, t, ","); if (t[1] == type) { print; exit } }'
+    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print; exit } }'
+}
+
+# Prints "x y width height" of the program's first viewable override-redirect window: a popup
+# such as the context menu.
+app_popup() {
+  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $6 == 1 { print $2, $3, $4, $5; exit }'
+}
+
+popup_shown() {
+  [ -n "$(app_popup)" ]
 }
 
 window_is() {
@@ -164,7 +190,8 @@ normalised_ini() {
   sed -e 's/\r$//' -e 's/^LastClose=.*/LastClose=<time>/' "$1"
 }
 
-# check_file_text FILE EXPECTED WHAT: EXPECTED is LF text; the file must hold it with CR LF endings.
+# check_file_text FILE EXPECTED WHAT: EXPECTED is LF text without the empty line that ends every
+# settings file; the file must hold it with CR LF endings.
 check_file_text() {
   local file=$1 expected=$2 what=$3
   if [ ! -f "$file" ]; then
@@ -175,14 +202,13 @@ check_file_text() {
   if LC_ALL=C grep -qv $'\r$' "$file"; then
     fail "$what: $file has lines that do not end in CR LF"
   fi
-  if ! diff -u <(printf '%s\n' "$expected") <(normalised_ini "$file") >"$E2E_DIR/file.diff"; then
+  if ! diff -u <(printf '%s\n\n' "$expected") <(normalised_ini "$file") >"$E2E_DIR/file.diff"; then
     fail "$what: $file differs from the expected text:"
     cat "$E2E_DIR/file.diff" >&2
   fi
 }
 
-# The lines the program writes for the section OPTION with every setting at its default, after
-# the clock's bounds.
+# The lines of the section OPTION with every setting at its default, after the clock's bounds.
 DEFAULT_OPTION_TAIL='Reverse1=1
 Length1=85
 Width1=5
@@ -227,4 +253,11 @@ LastPage2=0'
 program_section() {
   printf '[PROGRAM]\nName=%s\nPath=%s\nVersion=V1.1\nIniFile=%s\nLastClose=<time>' \
     "$(basename "$WENDIMORE")" "$(dirname "$WENDIMORE")" "$1"
+}
+
+# default_file_text LEFT0 TOP0 WIDTH0 HEIGHT0: the settings file as check_file_text expects it when
+# every setting is at its default but the clock's bounds, the settings window in its default place.
+default_file_text() {
+  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=426\nHeight=266\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
+    "$(program_section "$INI")" "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
 }

@@ -44,27 +44,7 @@ left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM is $APP_STATUS"
 
-expected="[PROGRAM]
-Name=$(basename "$WENDIMORE")
-Path=$(dirname "$WENDIMORE")
-Version=V1.1
-IniFile=$INI
-LastClose=<time>
-
-[POSITION]
-Left=426
-Top=266
-Width=426
-Height=266
-
-[OPTION]
-Left0=0
-Top0=0
-Width0=200
-Height0=200
-$DEFAULT_OPTION_TAIL
-"
-check_file_text "$INI" "$expected" "settings file after SIGTERM"
+check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM"
 # The save is stamped with the program's own wall clock.
 grep -q '^LastClose=.*2024.*10:30' "$INI" || fail "LastClose is not the frozen time: $(grep '^LastClose=' "$INI")"
 others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")

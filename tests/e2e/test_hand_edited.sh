@@ -103,8 +103,7 @@ ShowHint9=0
 ShowBoth9=0
 Maximize9=0
 LastPage1=0
-LastPage2=0
-"
+LastPage2=0"
 check_file_text "$INI" "$expected" "settings file written back"
 
 finish
