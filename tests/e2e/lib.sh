@@ -98,7 +98,7 @@ start_display() {
     exit 1
   fi
   export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
-  # The number is announced before the server is sure to take clients.
+  # Make sure a client gets through before anything is started.
   wait_until 10 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
 }
 
@@ -110,18 +110,20 @@ start_app() {
   APP_PID=$!
 }
 
-# stop_app SIGNAL SECONDS: sends SIGNAL and waits for the program to end by itself; its exit status
-# lands in APP_STATUS. Returns 1 (after failing) when it is still running.
-stop_app() {
-  local signal=$1 seconds=$2
-  kill -s "$signal" "$APP_PID"
-  if ! wait_until "$seconds" "the program to end after SIG$signal" eval '! is_running "$APP_PID"'; then
-    return 1
-  fi
+# await_end SECONDS WHAT: waits for the program to end by itself; its exit status lands in
+# APP_STATUS. Returns 1 (after failing) when it is still running.
+await_end() {
+  wait_until "$1" "$2" eval '! is_running "$APP_PID"' || return 1
   wait "$APP_PID"
   APP_STATUS=$?
   APP_PID=""
   return 0
+}
+
+# stop_app SIGNAL SECONDS: sends SIGNAL and waits as await_end does.
+stop_app() {
+  kill -s "$1" "$APP_PID"
+  await_end "$2" "the program to end after SIG$1"
 }
 
 # start_target X Y W H: a plain magenta window at the bottom of the stack that logs to target.log
@@ -137,7 +139,7 @@ target_is() {
 }
 
 # Prints "x y width height" of the first viewable window of the program whose first window type is
-# TYPE (UTILITY: the clock, NORMAL: the settings window).
+# TYPE (UTILITY: the clock, NORMAL: the settings window, DIALOG: a message box or file dialog).
 app_window() {
   "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
     $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print $2, $3, $4, $5; exit } }'

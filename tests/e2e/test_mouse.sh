@@ -1,5 +1,5 @@
 # The mouse on the clock: the context menu, zooming with the wheel, moving by a drag from inside and
-# resizing by a drag from the bottom-right corner; the final bounds are what the save writes.
+# resizing by a drag from the bottom-right corner; Exit in the menu saves the final bounds.
 source "$(dirname "$0")/lib.sh"
 
 start_display
@@ -75,7 +75,13 @@ fi
 
 read -r x y w h <<<"$(app_window UTILITY)"
 "$PROBE" screenshot "$E2E_DIR/mouse.png"
-stop_app TERM 5 || finish
+
+# The menu's last item "閉じる" saves and ends the program.
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+wait_until 5 "the context menu" popup_shown || finish
+xdotool key Up Return
+await_end 5 "the program to end after Exit in its menu" || finish
+[ "$APP_STATUS" -eq 0 ] || fail "exit status after Exit is $APP_STATUS"
 bounds=$(sed -n -e 's/\r$//' -e '/^\[OPTION\]/,/^$/{/^\(Left0\|Top0\|Width0\|Height0\)=/p}' "$INI" | tr '\n' ' ')
 [ "$bounds" = "Left0=$x Top0=$y Width0=$w Height0=$h " ] || fail "saved bounds are '$bounds', the clock was at $x $y $w $h"
 

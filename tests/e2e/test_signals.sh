@@ -24,6 +24,24 @@ stop_app HUP 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGHUP is $APP_STATUS"
 check_file_text "$INI" "$(default_file_text 0 0 202 202)" "settings file after SIGHUP"
 
+# SIGTERM while a modal dialog runs its own loop (log-off with the save dialog open): the same.
+popups() {
+  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $6 == 1' | wc -l
+}
+rm -f "$INI"
+start_app
+clock_ready "0 0 200 200" || finish
+# Menu "データ", its submenu, "名前を付けて保存...".
+xdotool mousemove 100 100 click 3
+wait_until 5 "the context menu" popup_shown || finish
+xdotool key Down Right
+wait_until 5 "the submenu of the first item" eval '[ "$(popups)" -eq 2 ]' || finish
+xdotool key Down Return
+wait_until 10 "the save dialog" window_shown DIALOG || finish
+stop_app TERM 5 || finish
+[ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM with the save dialog open is $APP_STATUS"
+check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM with the save dialog open"
+
 # A folder where the settings file belongs.
 rm -f "$INI"
 mkdir "$INI"
