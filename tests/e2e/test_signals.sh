@@ -59,6 +59,7 @@ if wait_until 15 "the message box about the unreadable settings file" window_sho
 fi
 wait_until 15 "the clock window" window_is UTILITY "0 0 200 200" || finish
 stop_app TERM 5 || finish
+[ "$APP_STATUS" -ne 0 ] || fail "exit status 0 although the settings could not be saved"
 grep -qF -e "Cannot open file \"$INI\"." -e "Cannot create file \"$INI\"." "$E2E_DIR/app.err" ||
   fail "standard error does not say which file could not be written: $(cat "$E2E_DIR/app.err")"
 blocker_after=$(find "$CONFIG_DIR" -printf '%y %P %s %m\n' | sort)
