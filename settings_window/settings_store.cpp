@@ -307,7 +307,8 @@ void TWendimoreForm::closeForSignal()
     if (Form2)
         Form2->close();
     hide();
-    QCoreApplication::quit();
+    // Whoever sent the signal learns from the exit status that the settings were not saved.
+    QCoreApplication::exit(error.isEmpty() ? 0 : 1);
 }
 
 void TWendimoreForm::resizeEvent(QResizeEvent *event)

@@ -46,7 +46,7 @@ public:
     // Closes the program through the close query, as the close box does.
     bool requestClose();
     // A termination signal: the same close, but nobody may be there to answer an error, so it is
-    // also written to standard error and the program ends all the same.
+    // also written to standard error and the program ends all the same, with exit status 1.
     void closeForSignal();
 
     // ---- handlers

@@ -1,27 +1,210 @@
 // A small X client for the end-to-end scripts:
 //   probe screenshot FILE          saves the whole screen as PNG
-//   probe pixel X Y                prints the screen pixel at (X, Y) as RRGGBB
+//   probe pixel X Y [X Y ...]      prints the screen pixel at each (X, Y) as RRGGBB, one per line
+//   probe windows                  lists the viewable top-level windows, bottom to top, one per line:
+//                                  id x y width height override-redirect pid types states name
+//                                  (tab-separated; types and states are the _NET_WM_WINDOW_TYPE and
+//                                  _NET_WM_STATE atoms without their prefix, comma-joined, "-" if none)
+//   probe differing A.png B.png X Y W H
+//                                  prints how many pixels of that rectangle differ between the two
+//                                  pictures, and the rectangle's pixel count
+//   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
+//                                  "press X Y BUTTON" (screen coordinates) for every button press
+//                                  it receives, until it is terminated
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename T>
+using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+XcbReply<T> owned(T *reply)
+{
+    return XcbReply<T>(reply, &std::free);
+}
+
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    auto reply = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::string atomName(xcb_connection_t *c, xcb_atom_t atom)
+{
+    auto reply = owned(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr));
+    if (!reply)
+        return "?";
+    return std::string(xcb_get_atom_name_name(reply.get()), std::size_t(xcb_get_atom_name_name_length(reply.get())));
+}
+
+XcbReply<xcb_get_property_reply_t> property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
+{
+    return owned(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr));
+}
+
+std::string textProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
+{
+    auto reply = property(c, w, name, type);
+    if (!reply || reply->format != 8)
+        return {};
+    return std::string(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                       std::size_t(xcb_get_property_value_length(reply.get())));
+}
+
+// Atom names of an ATOM[] property, the given prefix removed, comma-joined.
+std::string atomListProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name, const std::string &prefix)
+{
+    auto reply = property(c, w, name, XCB_ATOM_ATOM);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) == 0)
+        return "-";
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+        std::string n = atomName(c, atoms[i]);
+        if (n.compare(0, prefix.size(), prefix) == 0)
+            n.erase(0, prefix.size());
+        if (!joined.empty())
+            joined += ',';
+        joined += n;
+    }
+    return joined;
+}
+
+int listWindows()
+{
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "probe: cannot connect to the display\n");
+        return 1;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&it);
+    const xcb_window_t root = it.data->root;
+
+    const xcb_atom_t netWmName = internAtom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = internAtom(c, "UTF8_STRING");
+    const xcb_atom_t windowType = internAtom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t pidAtom = internAtom(c, "_NET_WM_PID");
+
+    auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree) {
+        xcb_disconnect(c);
+        return 1;
+    }
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    for (int i = 0; i < count; ++i) {
+        const xcb_window_t w = children[i];
+        auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+        auto origin = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr));
+        if (!geometry || !origin)
+            continue;
+        long pid = 0;
+        if (auto reply = property(c, w, pidAtom, XCB_ATOM_CARDINAL);
+            reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4)
+            pid = long(*static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())));
+        std::string name = textProperty(c, w, netWmName, utf8);
+        if (name.empty())
+            name = textProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        std::printf("0x%x\t%d\t%d\t%d\t%d\t%d\t%ld\t%s\t%s\t%s\n", unsigned(w), int(origin->dst_x),
+                    int(origin->dst_y), int(geometry->width), int(geometry->height),
+                    int(attributes->override_redirect), pid,
+                    atomListProperty(c, w, windowType, "_NET_WM_WINDOW_TYPE_").c_str(),
+                    atomListProperty(c, w, state, "_NET_WM_STATE_").c_str(), name.c_str());
+    }
+    xcb_disconnect(c);
+    return 0;
+}
+
+int countDiffering(const QString &a, const QString &b, const QRect &rect)
+{
+    const QImage first(a);
+    const QImage second(b);
+    if (first.isNull() || second.isNull())
+        return 1;
+    const QRect area = rect & first.rect() & second.rect();
+    long differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((first.pixel(x, y) & 0xFFFFFF) != (second.pixel(x, y) & 0xFFFFFF))
+                ++differing;
+    std::printf("%ld %ld\n", differing, long(area.width()) * area.height());
+    return 0;
+}
+
+// A window the scripts put behind the clock to see where clicks land.
+class Target : public QWidget {
+public:
+    Target() : QWidget(nullptr, Qt::FramelessWindowHint) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(255, 0, 255)); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QPoint p = event->globalPosition().toPoint();
+        std::printf("press %d %d %d\n", p.x(), p.y(), event->button() == Qt::LeftButton    ? 1
+                                                       : event->button() == Qt::MiddleButton ? 2
+                                                       : event->button() == Qt::RightButton  ? 3
+                                                                                             : 0);
+        std::fflush(stdout);
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "windows") == 0)
+        return listWindows();
+
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return 2;
+    if (args[0] == "differing" && args.size() == 7)
+        return countDiffering(args[1], args[2], QRect(args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt()));
+    if (args[0] == "target" && args.size() == 5) {
+        Target target;
+        target.setGeometry(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt());
+        target.show();
+        target.lower();
+        return app.exec();
+    }
+
     QScreen *screen = QGuiApplication::primaryScreen();
     const QImage shot = screen->grabWindow(0).toImage();
     if (args[0] == "screenshot" && args.size() == 2)
         return shot.save(args[1], "PNG") ? 0 : 1;
-    if (args[0] == "pixel" && args.size() == 3) {
-        const QRgb p = shot.pixel(args[1].toInt(), args[2].toInt());
-        std::printf("%02X%02X%02X\n", qRed(p), qGreen(p), qBlue(p));
+    if (args[0] == "pixel" && args.size() >= 3 && args.size() % 2 == 1) {
+        for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+            const QRgb p = shot.pixel(args[i].toInt(), args[i + 1].toInt());
+            std::printf("%02X%02X%02X\n", qRed(p), qGreen(p), qBlue(p));
+        }
         return 0;
     }
     return 2;

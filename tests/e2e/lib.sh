@@ -1,0 +1,265 @@
+# Shared by the end-to-end scripts; sourced, not run. Each script is called as
+#   bash test_NAME.sh WENDIMORE PROBE
+# and gets a private X display, a private home and configuration folder in a temporary folder, and a
+# cleanup that always ends every process it started.
+set -u
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 WENDIMORE PROBE" >&2
+  exit 2
+fi
+WENDIMORE=$(readlink -f "$1")
+PROBE=$(readlink -f "$2")
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wendimore-e2e.XXXXXX")
+E2E_FAILED=0
+APP_PID=""
+APP_STATUS=""
+XVFB_PID=""
+TARGET_PID=""
+
+# The program finds its configuration folder through these; nothing of the real user's is touched.
+export HOME="$E2E_DIR/home"
+export XDG_CONFIG_HOME="$E2E_DIR/config"
+export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export TZ=UTC LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+CONFIG_DIR="$XDG_CONFIG_HOME/Parsenholt/wendimore"
+INI="$CONFIG_DIR/wendimore.ini"
+
+# The wall clock the program sees: stopped at this moment (an absolute FAKETIME without "@" does not
+# advance); the monotonic clock stays real so the timers keep firing.
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+FROZEN_TIME="2024-05-01 10:30:00"
+
+fail() {
+  echo "FAIL: $*" >&2
+  E2E_FAILED=1
+}
+
+# Ends the script: 0 when no check failed.
+finish() {
+  if [ "$E2E_FAILED" -ne 0 ]; then
+    echo "--- windows on the display:" >&2
+    [ -n "${DISPLAY:-}" ] && "$PROBE" windows >&2
+    echo "--- program's standard error:" >&2
+    [ -f "$E2E_DIR/app.err" ] && cat "$E2E_DIR/app.err" >&2
+    exit 1
+  fi
+  echo "PASS: $(basename "$0" .sh)"
+  exit 0
+}
+
+is_running() {
+  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && ! awk '{ exit !($3 == "Z") }' "/proc/$1/stat" 2>/dev/null
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "$APP_PID" "$TARGET_PID" "$XVFB_PID"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      if [ "$pid" = "$APP_PID" ]; then kill -KILL "$pid" 2>/dev/null; else kill -TERM "$pid" 2>/dev/null; fi
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  if [ -n "${E2E_KEEP:-}" ]; then
+    echo "kept $E2E_DIR" >&2
+  else
+    rm -rf "$E2E_DIR"
+  fi
+}
+trap e2e_cleanup EXIT
+
+# wait_until SECONDS WHAT COMMAND... : runs COMMAND until it succeeds; fails with WHAT after SECONDS.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$(( ${EPOCHREALTIME/./} + seconds * 1000000 ))
+  while :; do
+    "$@" >/dev/null 2>&1 && return 0
+    if [ "${EPOCHREALTIME/./}" -gt "$deadline" ]; then
+      fail "timed out after ${seconds} s waiting for $what"
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Starts Xvfb on a display number it picks itself, so parallel runs never collide; exports DISPLAY.
+# Without -noreset the server resets whenever its last client leaves and turns away whoever
+# connects in that moment.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+  XVFB_PID=$!
+  if ! wait_until 10 "Xvfb to start" grep -q '[0-9]' "$E2E_DIR/display"; then
+    cat "$E2E_DIR/xvfb.log" >&2
+    exit 1
+  fi
+  export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+  # Make sure a client gets through before anything is started.
+  wait_until 10 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
+}
+
+# Starts the program with the frozen wall clock; its output goes to app.out and app.err.
+start_app() {
+  APP_STATUS=""
+  LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$FROZEN_TIME" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+  APP_PID=$!
+}
+
+# await_end SECONDS WHAT: waits for the program to end by itself; its exit status lands in
+# APP_STATUS. Returns 1 (after failing) when it is still running.
+await_end() {
+  wait_until "$1" "$2" eval '! is_running "$APP_PID"' || return 1
+  wait "$APP_PID"
+  APP_STATUS=$?
+  APP_PID=""
+  return 0
+}
+
+# stop_app SIGNAL SECONDS: sends SIGNAL and waits as await_end does.
+stop_app() {
+  kill -s "$1" "$APP_PID"
+  await_end "$2" "the program to end after SIG$1"
+}
+
+# start_target X Y W H: a plain magenta window at the bottom of the stack that logs to target.log
+# every button press it receives.
+start_target() {
+  "$PROBE" target "$@" >"$E2E_DIR/target.log" 2>"$E2E_DIR/target.err" &
+  TARGET_PID=$!
+  wait_until 10 "the target window" target_is "$1 $2 $3 $4"
+}
+
+target_is() {
+  [ "$("$PROBE" windows | awk -F'\t' -v pid="$TARGET_PID" '$7 == pid { print $2, $3, $4, $5; exit }')" = "$1" ]
+}
+
+# Prints "x y width height" of the first viewable window of the program whose first window type is
+# TYPE (UTILITY: the clock, NORMAL: the settings window, DIALOG: a message box or file dialog).
+app_window() {
+  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
+    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print $2, $3, $4, $5; exit } }'
+}
+
+# Prints the whole probe line of that window.
+app_window_line() {
+  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
+    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print; exit } }'
+}
+
+# Prints "x y width height" of the program's first viewable override-redirect window: a popup
+# such as the context menu.
+app_popup() {
+  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $6 == 1 { print $2, $3, $4, $5; exit }'
+}
+
+popup_shown() {
+  [ -n "$(app_popup)" ]
+}
+
+window_is() {
+  [ "$(app_window "$1")" = "$2" ]
+}
+
+window_shown() {
+  [ -n "$(app_window "$1")" ]
+}
+
+pixel_is() {
+  [ "$("$PROBE" pixel "$1" "$2")" = "$3" ]
+}
+
+# check_pixel X Y RRGGBB WHAT
+check_pixel() {
+  local got
+  got=$("$PROBE" pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
+}
+
+# check_geometry TYPE "x y w h" WHAT
+check_geometry() {
+  local got
+  got=$(app_window "$1")
+  [ "$got" = "$2" ] || fail "$3: geometry is '${got:-not mapped}', expected '$2'"
+}
+
+# Prints the file with CR LF turned into LF and the LastClose value replaced, for comparisons.
+normalised_ini() {
+  sed -e 's/\r$//' -e 's/^LastClose=.*/LastClose=<time>/' "$1"
+}
+
+# check_file_text FILE EXPECTED WHAT: EXPECTED is LF text without the empty line that ends every
+# settings file; the file must hold it with CR LF endings.
+check_file_text() {
+  local file=$1 expected=$2 what=$3
+  if [ ! -f "$file" ]; then
+    fail "$what: $file does not exist"
+    return
+  fi
+  # Every line must end in CR LF.
+  if LC_ALL=C grep -qv $'\r$' "$file"; then
+    fail "$what: $file has lines that do not end in CR LF"
+  fi
+  if ! diff -u <(printf '%s\n\n' "$expected") <(normalised_ini "$file") >"$E2E_DIR/file.diff"; then
+    fail "$what: $file differs from the expected text:"
+    cat "$E2E_DIR/file.diff" >&2
+  fi
+}
+
+# The lines of the section OPTION with every setting at its default, after the clock's bounds.
+DEFAULT_OPTION_TAIL='Reverse1=1
+Length1=85
+Width1=5
+Color1=clRed
+Reverse2=0
+Length2=80
+Width2=10
+Color2=clLime
+Reverse3=0
+Length3=40
+Width3=20
+Color3=clBlue
+Show4=1
+Expand4=0
+Length4=15
+Width4=5
+Color4=clGray
+Show5=1
+Show51=1
+Show52=0
+Show53=0
+Width5=15
+Color5=$00FFBF4F
+Random7=0
+Random71=10
+TransParent7=0
+SetColor7=1
+Color7=clWhite
+Brush8=0
+AlphaBlend62=0
+AlphaBlendValue62=50
+AlphaBlend63=0
+StayOnTop9=0
+Square9=0
+ShowHint9=0
+ShowBoth9=1
+Maximize9=0
+LastPage1=0
+LastPage2=0'
+
+# The PROGRAM section as written into FILE (LastClose masked).
+program_section() {
+  printf '[PROGRAM]\nName=%s\nPath=%s\nVersion=V1.1\nIniFile=%s\nLastClose=<time>' \
+    "$(basename "$WENDIMORE")" "$(dirname "$WENDIMORE")" "$1"
+}
+
+# default_file_text LEFT0 TOP0 WIDTH0 HEIGHT0: the settings file as check_file_text expects it when
+# every setting is at its default but the clock's bounds, the settings window in its default place.
+default_file_text() {
+  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=426\nHeight=266\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
+    "$(program_section "$INI")" "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
+}

@@ -1,0 +1,53 @@
+# First start with an empty configuration folder: the default face at a fixed time, both windows in
+# their default places, nothing written while running, and the defaults saved when SIGTERM ends it.
+source "$(dirname "$0")/lib.sh"
+
+start_display
+start_app
+
+# The clock is 200 x 200 at (0, 0); at 10:30:00 the hour hand points up-left, the minute hand down
+# and the second hand up.
+wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 10 "the hour hand to be painted" pixel_is 82 82 0000FF || finish
+
+check_pixel 140 60 FFFFFF "white background, upper right"
+check_pixel 60 140 FFFFFF "white background, lower left"
+check_pixel 3 50 4FBFFF "frame, left edge"
+check_pixel 196 50 4FBFFF "frame, right edge"
+check_pixel 50 3 4FBFFF "frame, top edge"
+check_pixel 50 197 4FBFFF "frame, bottom edge"
+check_pixel 75 75 0000FF "hour hand at 10:30"
+check_pixel 118 82 FFFFFF "nothing where the hour hand would point at 1:30"
+check_pixel 190 100 808080 "grey dial mark at 3 o'clock"
+check_pixel 10 100 808080 "grey dial mark at 9 o'clock"
+check_pixel 100 150 00FF00 "green minute hand pointing down"
+check_pixel 100 50 FF0000 "red second hand pointing up"
+"$PROBE" screenshot "$E2E_DIR/first_start.png" || fail "no screenshot"
+
+# The clock has no taskbar entry: its window type is one that taskbars skip, or it says so.
+clock_line=$(app_window_line UTILITY)
+clock_types=$(cut -f 8 <<<"$clock_line")
+clock_states=$(cut -f 9 <<<"$clock_line")
+case "${clock_types%%,*}" in
+  UTILITY | TOOLBAR | MENU | DOCK | SPLASH | DESKTOP) ;;
+  *) [[ ",$clock_states," == *,SKIP_TASKBAR,* ]] || fail "the clock would get a taskbar entry: types $clock_types, states $clock_states" ;;
+esac
+
+# The settings window fills the middle third of the 1280 x 800 screen.
+check_geometry NORMAL "426 266 426 266" "settings window"
+settings_name=$("$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $8 == "NORMAL" { print $10; exit }')
+[ "$settings_name" = "Wendimore" ] || fail "settings window title is '$settings_name', expected 'Wendimore'"
+
+left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
+[ -z "$left_over" ] || fail "the running program created in the configuration folder: $left_over"
+
+stop_app TERM 5 || finish
+[ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM is $APP_STATUS"
+
+check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM"
+# The save is stamped with the program's own wall clock.
+grep -q '^LastClose=.*2024.*10:30' "$INI" || fail "LastClose is not the frozen time: $(grep '^LastClose=' "$INI")"
+others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
+[ -z "$others" ] || fail "other files written: $others"
+
+finish
