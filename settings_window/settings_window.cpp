@@ -334,11 +334,7 @@ void TWendimoreForm::buildGroundPage()
     // The two mode buttons sit directly in the group box, which makes them one set.
     inner->addWidget(RadioButton72, 0, 0);
     inner->addWidget(RadioButton73, 1, 0);
-    auto *rgbCell = new QWidget;
-    auto *rgbLayout = new QHBoxLayout(rgbCell);
-    rgbLayout->setContentsMargins(15, kInset, kInset, kInset);
-    rgbLayout->addWidget(Panel73, 0, Qt::AlignCenter);
-    inner->addWidget(rgbCell, 2, 0);
+    placeCentred(inner, Panel73, 2, 0);
     place(inner, Panel7, 2, 1);
     place(inner, CheckBox71, 3, 0, 15);
     place(inner, SpinEdit71, 3, 1, kInset, 0);
