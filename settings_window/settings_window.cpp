@@ -194,6 +194,15 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
 
 TWendimoreForm::~TWendimoreForm() = default;
 
+bool TWendimoreForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == StatusBar1 || watched == StatusPanel) && event->type() == QEvent::MouseMove)
+        StatusBar1MouseMove();
+    if ((watched == PageControl1 || watched == PageControl2) && event->type() == QEvent::Resize)
+        FormResize();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TWendimoreForm::buildFilePage()
 {
     auto *grid = equalGrid(TabSheetFile, 3, 1);

@@ -6,7 +6,6 @@
 #include "platform/time_source.h"
 #include "settings/clock_settings.h"
 
-#include <QEvent>
 #include <QLabel>
 
 namespace wendimore {
@@ -39,15 +38,6 @@ void TWendimoreForm::Timer3Timer()
     if (value == SpinEdit62->minValue())
         step = +1;
     SpinEdit62->setValue(value + step);
-}
-
-bool TWendimoreForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if ((watched == StatusBar1 || watched == StatusPanel) && event->type() == QEvent::MouseMove)
-        StatusBar1MouseMove();
-    if ((watched == PageControl1 || watched == PageControl2) && event->type() == QEvent::Resize)
-        FormResize();
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace wendimore
