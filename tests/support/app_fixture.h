@@ -7,87 +7,15 @@
 #include "platform/time_source.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
+#include "tests/support/stand_ins.h"
 #include "ui/controls.h"
-#include "ui/prompts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
-#include <vector>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace wendimore::testing {
-
-// Answers prompts from queues and records what was shown.
-class ScriptedPrompts : public Prompts {
-public:
-    std::deque<Answer> answers;
-    std::deque<std::optional<TColor>> colours;
-    std::deque<std::optional<QString>> files;
-    std::vector<QString> notices, questions, errors;
-    std::vector<FileDialogOptions> fileDialogs;
-
-    void notice(const QString &text) override { notices.push_back(text); }
-    void error(const QString &text) override { errors.push_back(text); }
-    Answer question(const QString &text, bool) override
-    {
-        questions.push_back(text);
-        return take(answers, Answer::Cancel, "question");
-    }
-    std::optional<TColor> chooseColour(TColor) override { return take(colours, std::optional<TColor>{}, "colour dialog"); }
-    std::optional<QString> openFile(const FileDialogOptions &o) override { return file(o); }
-    std::optional<QString> saveFile(const FileDialogOptions &o) override { return file(o); }
-
-private:
-    std::optional<QString> file(const FileDialogOptions &o)
-    {
-        fileDialogs.push_back(o);
-        return take(files, std::optional<QString>{}, "file dialog");
-    }
-    template <class T>
-    static T take(std::deque<T> &queue, T fallback, const char *what)
-    {
-        if (queue.empty()) {
-            ADD_FAILURE() << "unscripted " << what;
-            return fallback;
-        }
-        // Swapped out rather than copied: GCC misreads a copied optional<QString> as uninitialised.
-        std::swap(fallback, queue.front());
-        queue.pop_front();
-        return fallback;
-    }
-};
-
-// Records every request that would leave the process.
-class RecordingShell : public Shell {
-public:
-    std::vector<std::string> urls;
-    std::vector<std::vector<std::string>> started; // program, then arguments
-    std::vector<std::string> shown, properties;
-    std::vector<std::string> installed;            // programs that "exist"
-    bool fileManager = true;
-
-    bool openUrl(const std::string &url) override { urls.push_back(url); return true; }
-    bool startDetached(const std::string &program, const std::vector<std::string> &args) override
-    {
-        std::vector<std::string> call{program};
-        call.insert(call.end(), args.begin(), args.end());
-        started.push_back(call);
-        return true;
-    }
-    bool programExists(const std::string &program) override
-    {
-        return std::find(installed.begin(), installed.end(), program) != installed.end();
-    }
-    bool showItems(const std::string &path) override { shown.push_back(path); return fileManager; }
-    bool showItemProperties(const std::string &path) override { properties.push_back(path); return fileManager; }
-};
 
 class AppFixture : public ::testing::Test {
 protected:

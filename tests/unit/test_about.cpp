@@ -1,6 +1,6 @@
 #include "desktop/about_box.h"
 #include "desktop/file_version.h"
-#include "tests/unit/desktop_test_support.h"
+#include "tests/support/stand_ins.h"
 
 #include "build_config.h"
 

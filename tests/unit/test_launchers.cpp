@@ -1,5 +1,5 @@
 #include "desktop/launchers.h"
-#include "tests/unit/desktop_test_support.h"
+#include "tests/support/stand_ins.h"
 
 #include "build_config.h"
 

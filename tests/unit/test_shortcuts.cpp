@@ -1,5 +1,6 @@
 #include "desktop/shortcuts.h"
-#include "tests/unit/desktop_test_support.h"
+#include "tests/support/private_home.h"
+#include "tests/support/stand_ins.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,18 +1,17 @@
 #pragma once
 // Stand-ins for the desktop in tests: prompts that answer from a script and record what they were
-// shown, a shell that records requests instead of leaving the process, and a private home with its
-// own XDG folders.
+// shown, and a shell that records requests instead of leaving the process.
 #include "platform/shell.h"
 #include "ui/prompts.h"
 
-#include <QByteArray>
-#include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <deque>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Readable failure messages for Qt strings.
@@ -48,41 +47,57 @@ inline void PrintTo(const PromptEvent &event, std::ostream *out)
          << event.text.toStdString();
 }
 
+// Answers prompts from queues; a prompt with nothing queued for it fails the test. Messages are
+// logged in order in `events` and also kept per kind, for tests that look at one kind only.
 class ScriptedPrompts : public Prompts {
 public:
     std::deque<Answer> answers;
+    std::deque<std::optional<TColor>> colours;
+    std::deque<std::optional<QString>> files;
     std::vector<PromptEvent> events;
+    std::vector<QString> notices, questions, errors;
+    std::vector<FileDialogOptions> fileDialogs;
 
-    void notice(const QString &text) override { events.push_back(noticeEvent(text)); }
-
+    void notice(const QString &text) override
+    {
+        events.push_back(noticeEvent(text));
+        notices.push_back(text);
+    }
     Answer question(const QString &text, bool yesNoCancel) override
     {
         events.push_back(questionEvent(text, yesNoCancel));
-        if (answers.empty()) {
-            ADD_FAILURE() << "question without a scripted answer: " << text.toStdString();
-            return Answer::Cancel;
-        }
-        const Answer answer = answers.front();
-        answers.pop_front();
-        return answer;
+        questions.push_back(text);
+        return take(answers, Answer::Cancel, "question: " + text.toStdString());
     }
-
-    void error(const QString &text) override { events.push_back({PromptEvent::Error, text, false}); }
-
+    void error(const QString &text) override
+    {
+        events.push_back({PromptEvent::Error, text, false});
+        errors.push_back(text);
+    }
     std::optional<TColor> chooseColour(TColor) override
     {
-        ADD_FAILURE() << "unexpected colour dialog";
-        return std::nullopt;
+        return take(colours, std::optional<TColor>{}, "colour dialog");
     }
-    std::optional<QString> openFile(const FileDialogOptions &) override
+    std::optional<QString> openFile(const FileDialogOptions &o) override { return file(o); }
+    std::optional<QString> saveFile(const FileDialogOptions &o) override { return file(o); }
+
+private:
+    std::optional<QString> file(const FileDialogOptions &o)
     {
-        ADD_FAILURE() << "unexpected open dialog";
-        return std::nullopt;
+        fileDialogs.push_back(o);
+        return take(files, std::optional<QString>{}, "file dialog");
     }
-    std::optional<QString> saveFile(const FileDialogOptions &) override
+    template <class T>
+    static T take(std::deque<T> &queue, T fallback, const std::string &what)
     {
-        ADD_FAILURE() << "unexpected save dialog";
-        return std::nullopt;
+        if (queue.empty()) {
+            ADD_FAILURE() << "unscripted " << what;
+            return fallback;
+        }
+        // Swapped out rather than copied: GCC misreads a copied optional<QString> as uninitialised.
+        std::swap(fallback, queue.front());
+        queue.pop_front();
+        return fallback;
     }
 };
 
@@ -105,9 +120,10 @@ inline void PrintTo(const ShellCall &call, std::ostream *out)
     *out << ")";
 }
 
+// Records every request that would leave the process, in order.
 class RecordingShell : public Shell {
 public:
-    std::set<std::string> installed;
+    std::set<std::string> installed; // programs that "exist"
     bool fileManagerAnswers = true;
     std::vector<ShellCall> calls;
 
@@ -132,44 +148,6 @@ public:
         calls.push_back({"showItemProperties", path, {}});
         return fileManagerAnswers;
     }
-};
-
-// HOME, XDG_CONFIG_HOME and XDG_DATA_HOME inside a temporary folder for the life of the object.
-class PrivateHome {
-public:
-    PrivateHome()
-    {
-        save("HOME");
-        save("XDG_CONFIG_HOME");
-        save("XDG_DATA_HOME");
-        qputenv("HOME", home().toUtf8());
-        qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
-        qputenv("XDG_DATA_HOME", dataHome().toUtf8());
-    }
-    ~PrivateHome()
-    {
-        for (const auto &[name, value] : m_saved) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
-        }
-    }
-    PrivateHome(const PrivateHome &) = delete;
-    PrivateHome &operator=(const PrivateHome &) = delete;
-
-    QString home() const { return m_dir.path(); }
-    QString configHome() const { return home() + QStringLiteral("/config"); }
-    QString dataHome() const { return home() + QStringLiteral("/data"); }
-
-private:
-    void save(const char *name)
-    {
-        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
-    }
-
-    QTemporaryDir m_dir;
-    std::vector<std::pair<const char *, QByteArray>> m_saved;
 };
 
 } // namespace wendimore::testing
