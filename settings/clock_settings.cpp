@@ -10,12 +10,12 @@ namespace {
 using F = ValueForm;
 using H = Holder;
 
-constexpr int kRed = 0x000000FF;
-constexpr int kLime = 0x0000FF00;
-constexpr int kBlue = 0x00FF0000;
-constexpr int kGray = 0x00808080;
-constexpr int kFrameBlue = 0x00FFBF4F;
-constexpr int kWhite = 0x00FFFFFF;
+constexpr int kRed = int(rgbColour(255, 0, 0));
+constexpr int kLime = int(rgbColour(0, 255, 0));
+constexpr int kBlue = int(rgbColour(0, 0, 255));
+constexpr int kGray = int(clGray);
+constexpr int kFrameBlue = int(rgbColour(79, 191, 255));
+constexpr int kWhite = int(clWhite);
 
 constexpr std::array kOption{
     SettingDef{"Left0", F::Integer, H::ClockBounds, 0},
