@@ -53,6 +53,9 @@ void Application::createWindows(std::unique_ptr<TWendimoreForm> &settings, std::
 
 void Application::start()
 {
+    // Watched from the start, so that a signal during start-up (an error box may be open) still
+    // saves and ends the program.
+    watchSignals();
     createWindows(m_settings, m_clock);
 
     // Log-off asks the same question as the close box.
@@ -60,7 +63,6 @@ void Application::start()
         if (!m_settings->FormCloseQuery())
             manager.cancel();
     });
-    watchSignals();
     showStatusIcon();
 }
 
@@ -98,7 +100,8 @@ void Application::watchSignals()
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
         notifier->setEnabled(false);
-        m_settings->closeForSignal();
+        if (m_settings)
+            m_settings->closeForSignal();
     });
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -110,6 +113,8 @@ void Application::watchSignals()
 
 int Application::run()
 {
+    if (const std::optional<int> code = m_settings->exitCode())
+        return *code;
     return m_app.exec();
 }
 

@@ -59,7 +59,7 @@ void TWendimoreForm::ButtonSetSampleClick()
     if (!folderExists(where.perUserFolder) && !forceFolders(where.perUserFolder)) {
         prompts().notice(QStringLiteral("ホームパスを作成できませんでした\r\n") + AppHomePathName1);
         // Ends at once, without the close query: nothing is saved.
-        m_closing = true;
+        m_exitCode = 0;
         QCoreApplication::exit(0);
         return;
     }

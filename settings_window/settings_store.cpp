@@ -287,28 +287,28 @@ bool TWendimoreForm::requestClose()
 
 void TWendimoreForm::closeEvent(QCloseEvent *event)
 {
-    if (m_closing || !FormCloseQuery()) {
+    if (m_exitCode || !FormCloseQuery()) {
         event->ignore();
         return;
     }
-    m_closing = true;
+    m_exitCode = 0;
     event->accept();
     QCoreApplication::quit();
 }
 
 void TWendimoreForm::closeForSignal()
 {
-    if (m_closing)
+    if (m_exitCode)
         return;
-    m_closing = true;
     const QString error = saveForClose();
+    // Whoever sent the signal learns from the exit status that the settings were not saved.
+    m_exitCode = error.isEmpty() ? 0 : 1;
     if (!error.isEmpty())
         std::fprintf(stderr, "wendimore: %s\n", error.toLocal8Bit().constData());
     if (Form2)
         Form2->close();
     hide();
-    // Whoever sent the signal learns from the exit status that the settings were not saved.
-    QCoreApplication::exit(error.isEmpty() ? 0 : 1);
+    QCoreApplication::exit(*m_exitCode);
 }
 
 void TWendimoreForm::resizeEvent(QResizeEvent *event)

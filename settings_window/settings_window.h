@@ -4,6 +4,7 @@
 
 #include <QStatusBar>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -48,6 +49,8 @@ public:
     // A termination signal: the same close, but nobody may be there to answer an error, so it is
     // also written to standard error and the program ends all the same, with exit status 1.
     void closeForSignal();
+    // The exit status once the program is ending (the loop may not be running yet to end).
+    std::optional<int> exitCode() const { return m_exitCode; }
 
     // ---- handlers
     void Panel1Click();
@@ -184,7 +187,7 @@ private:
 
     TForm2 *Form2 = nullptr;
     std::unique_ptr<SettingsBindings> m_bindings;
-    bool m_closing = false;
+    std::optional<int> m_exitCode; // set once the program is ending
 };
 
 } // namespace wendimore
