@@ -71,4 +71,13 @@ $blocker_after"
 fallback_after=$(stat -c '%s %Y' "$fallback" 2>/dev/null || echo absent)
 [ "$fallback_after" = "$fallback_before" ] || fail "the file beside the program was written although the folder exists"
 
+# The same signal while that message box is still open at start-up: the program ends all the same.
+start_app
+wait_until 15 "the message box about the unreadable settings file" window_shown DIALOG || finish
+stop_app TERM 5 || finish
+[ "$APP_STATUS" -eq 1 ] || fail "exit status $APP_STATUS after SIGTERM during start-up; 1 says the settings were not saved"
+grep -qF "Cannot open file \"$INI\"." "$E2E_DIR/app.err" ||
+  fail "the program did not try to save on SIGTERM during start-up: $(cat "$E2E_DIR/app.err")"
+[ "$(cat "$INI/note" 2>/dev/null)" = "keep me" ] || fail "the file inside the blocker changed"
+
 finish
