@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "platform/random.h"
+#include "settings/clock_settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,15 +18,13 @@ namespace wendimore {
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
-// The program version, the same text the settings file records.
-const QString programVersion = QStringLiteral("V1.1");
 const QString buildKind = QStringLiteral("Release Build");
 } // namespace
 
 QString aboutText(const QString &exePath, int screenWidth, int screenHeight, const QString &ukraineText)
 {
     const QStringList lines = {
-        QFileInfo(exePath).completeBaseName() + QLatin1Char(' ') + programVersion + QStringLiteral(" (")
+        QFileInfo(exePath).completeBaseName() + QLatin1Char(' ') + QLatin1String(kVersionText) + QStringLiteral(" (")
             + GetFileVersionText(exePath) + QStringLiteral(") ") + buildKind,
         exePath,
         QStringLiteral("CurrentScreen ") + QString::number(screenWidth) + QStringLiteral(" x ")
