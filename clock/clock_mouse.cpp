@@ -67,10 +67,16 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void TForm2::FormMouseWheel()
+{
+    // Every wheel message unticks the maximised mode, also one that completes no notch.
+    P1Maximize->setTicked(false);
+}
+
 void TForm2::wheelEvent(QWheelEvent *event)
 {
-    // Every wheel message leaves the maximised mode's tick; full notches zoom.
-    P1Maximize->setTicked(false);
+    FormMouseWheel();
+    // Full notches of 120 units zoom, one step each.
     m_wheelAccumulator += event->angleDelta().y();
     while (m_wheelAccumulator >= 120) {
         m_wheelAccumulator -= 120;

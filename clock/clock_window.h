@@ -63,6 +63,7 @@ public:
     void P1ExitClick();
     void P1CopyBMPClick();
     void P1SaveBMPClick();
+    void FormMouseWheel();
     void FormMouseWheelDown();
     void FormMouseWheelUp();
 

@@ -272,10 +272,10 @@ void TWendimoreForm::SpinEdit91Change()
 
 void TWendimoreForm::SpinEdit92Change()
 {
-    if (Form2)
-        Form2->setHeight(SpinEdit92->value());
-    if (Form2)
-        Form2->FormResize();
+    if (!Form2)
+        return;
+    Form2->setHeight(SpinEdit92->value());
+    Form2->FormResize();
 }
 
 void TWendimoreForm::percentFieldChange()

@@ -80,8 +80,10 @@ void TWendimoreForm::ButtonResetClick()
 {
     if (prompts().question(QStringLiteral("設定をすべて初期化します。ダイジ(大丈夫)ですか？"), false) != Answer::Yes)
         return;
-    if (LoadSettings(QString::fromStdString(dataLocations().resetSource)))
-        ApplySettings();
+    // A reset source that cannot be read ends the reset with its error, as a failed load does.
+    if (!LoadSettings(QString::fromStdString(dataLocations().resetSource)))
+        return;
+    ApplySettings();
     PageControl1->setActivePageIndex(1);
 }
 
