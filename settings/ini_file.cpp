@@ -118,6 +118,16 @@ std::string utf8ToUtf16(std::string_view text, bool bigEndian)
     return out;
 }
 
+// The key's last line with a value: the one reading sees and writing replaces.
+template <class Section>
+auto lastLineOf(Section &section, std::string_view key) -> decltype(&section.entries.back())
+{
+    for (auto it = section.entries.rbegin(); it != section.entries.rend(); ++it)
+        if (it->hasValue && sameIgnoringCase(it->key, key))
+            return &*it;
+    return nullptr;
+}
+
 std::string withoutLineBreaks(std::string_view text)
 {
     std::string out(text);
@@ -240,9 +250,8 @@ std::optional<std::string> IniFile::readString(std::string_view section, std::st
     const Section *s = findSection(section);
     if (!s)
         return std::nullopt;
-    for (auto it = s->entries.rbegin(); it != s->entries.rend(); ++it)
-        if (it->hasValue && sameIgnoringCase(it->key, key))
-            return it->value;
+    if (const Entry *line = lastLineOf(*s, key))
+        return line->value;
     return std::nullopt;
 }
 
@@ -269,19 +278,10 @@ void IniFile::writeValue(std::string_view section, std::string_view key, std::st
 {
     Section &s = sectionFor(withoutLineBreaks(section));
     const std::string cleanKey = withoutLineBreaks(key);
-    for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
-        if (it->hasValue && sameIgnoringCase(it->key, cleanKey)) {
-            it->value = withoutLineBreaks(value);
-            return;
-        }
-    }
-    s.entries.push_back(Entry{cleanKey, withoutLineBreaks(value), true});
-}
-
-IniFile::Section *IniFile::findSection(std::string_view name)
-{
-    const auto it = m_index.find(foldCase(name));
-    return it == m_index.end() ? nullptr : &m_sections[it->second];
+    if (Entry *line = lastLineOf(s, cleanKey))
+        line->value = withoutLineBreaks(value);
+    else
+        s.entries.push_back(Entry{cleanKey, withoutLineBreaks(value), true});
 }
 
 const IniFile::Section *IniFile::findSection(std::string_view name) const
