@@ -94,26 +94,21 @@ std::string utf8ToUtf16(std::string_view text, bool bigEndian)
         out += bigEndian ? hi : lo;
         out += bigEndian ? lo : hi;
     };
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-        if (length == 0 || i + length > text.size() || !isValidUtf8(text.substr(i, length))) {
+    while (!text.empty()) {
+        const auto c = decodeUtf8(text);
+        if (!c) {
             put(0xFFFD);
-            ++i;
+            text.remove_prefix(1);
             continue;
         }
-        char32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-        for (size_t k = 1; k < length; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            put(char16_t(0xD800 + (code >> 10)));
-            put(char16_t(0xDC00 + (code & 0x3FF)));
+        if (c->code >= 0x10000) {
+            const char32_t above = c->code - 0x10000;
+            put(char16_t(0xD800 + (above >> 10)));
+            put(char16_t(0xDC00 + (above & 0x3FF)));
         } else {
-            put(char16_t(code));
+            put(char16_t(c->code));
         }
-        i += length;
+        text.remove_prefix(c->length);
     }
     return out;
 }
