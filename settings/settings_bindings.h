@@ -18,7 +18,7 @@ public:
     void bind(std::string_view key, ControlRef control) { m_controls[std::string(key)] = control; }
     const ControlRef *find(std::string_view key) const
     {
-        const auto it = m_controls.find(std::string(key));
+        const auto it = m_controls.find(key);
         return it == m_controls.end() ? nullptr : &it->second;
     }
 
