@@ -59,8 +59,11 @@ std::string formatField(const char *pattern, const icu::Locale &locale, UDate in
     return toUtf8(out);
 }
 
-// Full weekday name in a date context; `isoDay` is 1 (Monday) to 7 (Sunday).
-std::string weekdayName(const icu::Locale &locale, int isoDay)
+// One full (wide) name from a date-context list of the locale's symbols; empty when ICU has none.
+using NameList = const icu::UnicodeString *(icu::DateFormatSymbols::*)(
+    int32_t &, icu::DateFormatSymbols::DtContextType, icu::DateFormatSymbols::DtWidthType) const;
+
+std::string symbolName(const icu::Locale &locale, NameList list, int index)
 {
     UErrorCode status = U_ZERO_ERROR;
     icu::DateFormatSymbols symbols(locale, status);
@@ -68,22 +71,20 @@ std::string weekdayName(const icu::Locale &locale, int isoDay)
         return {};
     int32_t count = 0;
     const icu::UnicodeString *names =
-        symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
-    const int index = isoDay % 7 + 1; // ICU counts from UCAL_SUNDAY = 1
-    return index < count ? toUtf8(names[index]) : std::string();
+        (symbols.*list)(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    return index >= 0 && index < count ? toUtf8(names[index]) : std::string();
 }
 
-// Full month name in a date context: the genitive where the language has one ("травня").
+// `isoDay` is 1 (Monday) to 7 (Sunday); ICU counts from UCAL_SUNDAY = 1.
+std::string weekdayName(const icu::Locale &locale, int isoDay)
+{
+    return symbolName(locale, &icu::DateFormatSymbols::getWeekdays, isoDay % 7 + 1);
+}
+
+// The genitive where the language has one ("травня").
 std::string monthName(const icu::Locale &locale, int month)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::DateFormatSymbols symbols(locale, status);
-    if (U_FAILURE(status))
-        return {};
-    int32_t count = 0;
-    const icu::UnicodeString *names =
-        symbols.getMonths(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
-    return month >= 1 && month <= count ? toUtf8(names[month - 1]) : std::string();
+    return symbolName(locale, &icu::DateFormatSymbols::getMonths, month - 1);
 }
 
 struct EraText {

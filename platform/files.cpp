@@ -57,6 +57,25 @@ std::string resolveLink(const std::string &path)
     return path;
 }
 
+// The characters a wildcard counts: the code points of UTF-8 text, else the bytes one by one.
+// A byte of such text becomes a lone surrogate, which no UTF-8 text decodes to, so it never
+// equals a real character.
+std::u32string charactersOf(std::string_view text)
+{
+    std::u32string chars;
+    if (isValidUtf8(text)) {
+        while (!text.empty()) {
+            const Utf8Char c = *decodeUtf8(text);
+            chars += c.code;
+            text.remove_prefix(c.length);
+        }
+    } else {
+        for (const unsigned char byte : text)
+            chars += byte < 0x80 ? char32_t(byte) : char32_t(0xDC00 + byte);
+    }
+    return chars;
+}
+
 } // namespace
 
 std::string systemReason(int error)
@@ -90,25 +109,25 @@ bool forceFolders(const std::string &path)
 
 bool matchesPattern(std::string_view name, std::string_view pattern)
 {
-    const std::string n = foldCase(name);
-    const std::string p = foldCase(pattern);
+    const std::u32string n = charactersOf(foldCase(name));
+    const std::u32string p = charactersOf(foldCase(pattern));
     // Iterative wildcard match with one backtrack point for the last "*".
-    size_t ni = 0, pi = 0, starP = std::string::npos, starN = 0;
+    size_t ni = 0, pi = 0, starP = std::u32string::npos, starN = 0;
     while (ni < n.size()) {
-        if (pi < p.size() && (p[pi] == '?' || p[pi] == n[ni])) {
+        if (pi < p.size() && (p[pi] == U'?' || p[pi] == n[ni])) {
             ++ni;
             ++pi;
-        } else if (pi < p.size() && p[pi] == '*') {
+        } else if (pi < p.size() && p[pi] == U'*') {
             starP = pi++;
             starN = ni;
-        } else if (starP != std::string::npos) {
+        } else if (starP != std::u32string::npos) {
             pi = starP + 1;
             ni = ++starN;
         } else {
             return false;
         }
     }
-    while (pi < p.size() && p[pi] == '*')
+    while (pi < p.size() && p[pi] == U'*')
         ++pi;
     return pi == p.size();
 }

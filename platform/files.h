@@ -19,7 +19,8 @@ bool forceFolders(const std::string &path);
 std::optional<std::string> copyFileReplacing(const std::string &from, const std::string &to);
 
 // Names (without folder) of the regular files directly in `folder` whose names match `pattern`
-// ("*" any run, "?" one character) without regard to case, in the order the file system lists them.
+// ("*" any run, "?" one character; in a name that is not UTF-8, one byte) without regard to case,
+// in the order the file system lists them.
 std::vector<std::string> listFiles(const std::string &folder, std::string_view pattern);
 bool matchesPattern(std::string_view name, std::string_view pattern);
 

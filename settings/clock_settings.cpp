@@ -65,7 +65,7 @@ constexpr std::array kOption{
 
 // The loader sets the background's mode and colour before the random-colour switch, unlike the
 // file's order, so that the mode's handler sees the colour it keys on.
-constexpr std::array<std::string_view, 35> kLoadOrder{
+constexpr auto kLoadOrder = std::to_array<std::string_view>({
     "Reverse1", "Length1", "Width1", "Color1",
     "Reverse2", "Length2", "Width2", "Color2",
     "Reverse3", "Length3", "Width3", "Color3",
@@ -74,7 +74,7 @@ constexpr std::array<std::string_view, 35> kLoadOrder{
     "TransParent7", "SetColor7", "Color7", "Random7", "Random71", "Brush8",
     "AlphaBlend62", "AlphaBlendValue62", "AlphaBlend63",
     "StayOnTop9", "Square9", "ShowHint9",
-};
+});
 
 } // namespace
 

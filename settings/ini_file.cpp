@@ -94,28 +94,33 @@ std::string utf8ToUtf16(std::string_view text, bool bigEndian)
         out += bigEndian ? hi : lo;
         out += bigEndian ? lo : hi;
     };
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t length = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xF0 && c <= 0xF4) ? 4 : 0;
-        if (length == 0 || i + length > text.size() || !isValidUtf8(text.substr(i, length))) {
+    while (!text.empty()) {
+        const auto c = decodeUtf8(text);
+        if (!c) {
             put(0xFFFD);
-            ++i;
+            text.remove_prefix(1);
             continue;
         }
-        char32_t code = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-        for (size_t k = 1; k < length; ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            put(char16_t(0xD800 + (code >> 10)));
-            put(char16_t(0xDC00 + (code & 0x3FF)));
+        if (c->code >= 0x10000) {
+            const char32_t above = c->code - 0x10000;
+            put(char16_t(0xD800 + (above >> 10)));
+            put(char16_t(0xDC00 + (above & 0x3FF)));
         } else {
-            put(char16_t(code));
+            put(char16_t(c->code));
         }
-        i += length;
+        text.remove_prefix(c->length);
     }
     return out;
+}
+
+// The key's last line with a value: the one reading sees and writing replaces.
+template <class Section>
+auto lastLineOf(Section &section, std::string_view key) -> decltype(&section.entries.back())
+{
+    for (auto it = section.entries.rbegin(); it != section.entries.rend(); ++it)
+        if (it->hasValue && sameIgnoringCase(it->key, key))
+            return &*it;
+    return nullptr;
 }
 
 std::string withoutLineBreaks(std::string_view text)
@@ -240,9 +245,8 @@ std::optional<std::string> IniFile::readString(std::string_view section, std::st
     const Section *s = findSection(section);
     if (!s)
         return std::nullopt;
-    for (auto it = s->entries.rbegin(); it != s->entries.rend(); ++it)
-        if (it->hasValue && sameIgnoringCase(it->key, key))
-            return it->value;
+    if (const Entry *line = lastLineOf(*s, key))
+        return line->value;
     return std::nullopt;
 }
 
@@ -269,19 +273,10 @@ void IniFile::writeValue(std::string_view section, std::string_view key, std::st
 {
     Section &s = sectionFor(withoutLineBreaks(section));
     const std::string cleanKey = withoutLineBreaks(key);
-    for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
-        if (it->hasValue && sameIgnoringCase(it->key, cleanKey)) {
-            it->value = withoutLineBreaks(value);
-            return;
-        }
-    }
-    s.entries.push_back(Entry{cleanKey, withoutLineBreaks(value), true});
-}
-
-IniFile::Section *IniFile::findSection(std::string_view name)
-{
-    const auto it = m_index.find(foldCase(name));
-    return it == m_index.end() ? nullptr : &m_sections[it->second];
+    if (Entry *line = lastLineOf(s, cleanKey))
+        line->value = withoutLineBreaks(value);
+    else
+        s.entries.push_back(Entry{cleanKey, withoutLineBreaks(value), true});
 }
 
 const IniFile::Section *IniFile::findSection(std::string_view name) const

@@ -57,7 +57,6 @@ public:
     void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
 
 private:
-    Section *findSection(std::string_view name);
     const Section *findSection(std::string_view name) const;
     Section &sectionFor(std::string_view name);
     void reindex();

@@ -23,12 +23,10 @@ int hexDigit(char c)
 
 } // namespace
 
-std::optional<std::int32_t> parseInteger(std::string_view text)
+std::optional<std::int32_t> parseInteger(std::string_view s)
 {
-    std::string s(text);
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
-        s = "$" + s.substr(2);
-
+    // "0x" after an optional sign is one of the hexadecimal prefixes, so a leading "0x" needs no
+    // case of its own.
     const size_t n = s.size();
     size_t i = 0;
     bool negative = false;

@@ -86,6 +86,10 @@ TEST(MatchesPattern, WildcardsWithoutRegardToCase)
         {"x1.set", "x?.set", true},
         {"x12.set", "x?.set", false},
         {"ÉTÉ.SET", "été.set", true},
+        {"été.set", "???.set", true}, // "?" is one character, not one byte
+        {"été.set", "?????.set", false},
+        {"\xE9t\xE9.set", "???.set", true}, // not UTF-8: each byte is a character
+        {"\xE9.set", "é.set", false},
         {"anything", "*", true},
     };
     for (const auto &c : cases) {

@@ -204,6 +204,16 @@ TEST(IniFileEncoding, UnicodeValuesWrittenIntoUtf16AreEncoded)
     EXPECT_EQ(ini.serialize(), std::string("\xFE\xFF\0[\0A\0]\0\r\0\n\0k\0=\x66\x42\0\r\0\n\0\r\0\n", 26));
 }
 
+TEST(IniFileEncoding, Utf16KeepsCharactersPastTheBasicPlaneAndMarksBrokenBytes)
+{
+    IniFile ini = IniFile::parse(std::string("\xFF\xFE", 2));
+    ini.writeValue("A", "k", "\xF0\x9F\x98\x80\xC3x");
+    const std::string text = ini.serialize();
+    EXPECT_NE(text.find(std::string("=\0\x3D\xD8\x00\xDE\xFD\xFFx\0\r\0", 12)), std::string::npos)
+        << "a surrogate pair, then U+FFFD for the cut-off sequence, then the next character";
+    EXPECT_EQ(IniFile::parse(text).readString("A", "k"), "\xF0\x9F\x98\x80\xEF\xBF\xBDx");
+}
+
 TEST_F(IniFileOnDisk, AMissingFileLoadsAsEmpty)
 {
     for (const std::string &path : {at("missing.ini"), at("missing/dir/x.ini")}) {
