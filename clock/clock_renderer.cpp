@@ -101,25 +101,25 @@ void drawFrame(Canvas &canvas, int w, int h, const FaceSettings &s)
         canvas.lineTo(0, 0);
         return;
     }
-    // The inset e keeps the outer side of the outline inside the window.
-    if (s.frameEllipse) {
-        const int p = (w / 2) * s.frameWidth / 100;
-        const int e = p / 2;
-        canvas.setPenWidth(p);
-        canvas.ellipse(e, e, w - e - 1, h - e - 1);
-    } else if (w > h) {
-        const int p = (h / 2) * s.frameWidth / 100;
-        const int e = p / 2;
-        const int g = (w - h) / 2;
-        canvas.setPenWidth(p);
-        canvas.ellipse(e + g, e, w - e - g - 1, h - e - 1);
-    } else {
-        const int p = (w / 2) * s.frameWidth / 100;
-        const int e = p / 2;
-        const int g = (h - w) / 2;
-        canvas.setPenWidth(p);
-        canvas.ellipse(e, e + g, w - e - 1, h - e - g - 1);
+    // The ellipse fills the window and its pen scales with half the width. The circle is centred
+    // in the window, gx and gy being the gaps left and right or above and below it, and its pen
+    // scales with half the shorter side.
+    int half = w / 2;
+    int gx = 0;
+    int gy = 0;
+    if (!s.frameEllipse) {
+        if (w > h) {
+            half = h / 2;
+            gx = (w - h) / 2;
+        } else {
+            gy = (h - w) / 2;
+        }
     }
+    const int p = half * s.frameWidth / 100;
+    // The inset e keeps the outer side of the outline inside the window.
+    const int e = p / 2;
+    canvas.setPenWidth(p);
+    canvas.ellipse(e + gx, e + gy, w - e - gx - 1, h - e - gy - 1);
 }
 
 } // namespace
