@@ -89,7 +89,7 @@ std::optional<QString> parentFolder(const QString &folder)
     QString trimmed = folder;
     trimmed.chop(1);
     const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
-    if (trimmed.isEmpty() || slash < 0)
+    if (slash < 0) // also "" (a bare file name) and "/"
         return std::nullopt;
 #ifdef _WIN32
     // "C:/" and "//server/share/" are roots.
@@ -112,7 +112,7 @@ std::optional<QString> findHelpFile(const QString &exePath, const std::function<
         const QString candidate = *folder + name;
         if (isFile(candidate))
             return candidate;
-        folder = folder->isEmpty() ? std::nullopt : parentFolder(*folder);
+        folder = parentFolder(*folder);
     }
     return std::nullopt;
 }
