@@ -1,11 +1,11 @@
 #include "desktop/about_box.h"
 
 #include "build_config.h"
+#include "desktop/launchers.h"
 #include "platform/random.h"
 #include "settings/clock_settings.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -24,7 +24,7 @@ const QString buildKind = QStringLiteral("Release Build");
 QString aboutText(const QString &exePath, int screenWidth, int screenHeight, const QString &ukraineText)
 {
     const QStringList lines = {
-        QFileInfo(exePath).completeBaseName() + QLatin1Char(' ') + QLatin1String(kVersionText) + QStringLiteral(" (")
+        exeBaseName(exePath) + QLatin1Char(' ') + QLatin1String(kVersionText) + QStringLiteral(" (")
             + GetFileVersionText(exePath) + QStringLiteral(") ") + buildKind,
         exePath,
         QStringLiteral("CurrentScreen ") + QString::number(screenWidth) + QStringLiteral(" x ")

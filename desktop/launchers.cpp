@@ -71,14 +71,19 @@ QString helpFileExtension()
 #endif
 }
 
-QString helpFileName(const QString &exePath)
+QString exeBaseName(const QString &exePath)
 {
     const QString path = QDir::fromNativeSeparators(exePath);
     QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0) // a leading dot belongs to the name
         name.truncate(dot);
-    return name + helpFileExtension();
+    return name;
+}
+
+QString helpFileName(const QString &exePath)
+{
+    return exeBaseName(exePath) + helpFileExtension();
 }
 
 namespace {
