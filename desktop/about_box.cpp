@@ -4,6 +4,7 @@
 #include "desktop/launchers.h"
 #include "platform/random.h"
 #include "settings/clock_settings.h"
+#include "ui/system_colours.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -101,7 +102,7 @@ void AboutBox::paintEvent(QPaintEvent *)
     QLinearGradient fill(area.topLeft(), gradient.vertical ? QPointF(area.left(), area.bottom() + 1)
                                                            : QPointF(area.right() + 1, area.top()));
     fill.setColorAt(0, Qt::white);
-    fill.setColorAt(1, QColor(redOf(gradient.endColour), greenOf(gradient.endColour), blueOf(gradient.endColour)));
+    fill.setColorAt(1, resolveColour(gradient.endColour));
     QPainter painter(this);
     painter.fillRect(area, fill);
 }
