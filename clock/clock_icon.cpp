@@ -9,11 +9,11 @@ namespace wendimore {
 
 QIcon clockIcon()
 {
+    FaceSettings face;
+    face.frameRectangle = false; // a round face reads better at icon sizes
     QIcon icon;
     for (int side : {16, 32, 48, 64, 128}) {
         QImage image(side, side, QImage::Format_RGB32);
-        FaceSettings face;
-        face.frameRectangle = false; // a round face reads better at icon sizes
         {
             ImageCanvas canvas(image);
             paintFace(canvas, side, side, face, computeHandMeasures(side, side, HandPercents{}),

@@ -3,6 +3,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -64,14 +65,22 @@ QPoint markPoint(double a, int cx, int cy, double spanX, double spanY, int facto
                   pixelCoordinate(cy + std::sin(a) * spanY / 2.0 * factor / 100.0));
 }
 
-void drawHand(Canvas &canvas, int cx, int cy, TColor colour, int penWidth, int length,
-              double theta, bool reverse)
+struct Hand {
+    TColor colour;
+    int length;
+    int penWidth;
+    double theta;
+    bool reverse;
+};
+
+// The three hands in drawing order: hour, minute, second, so the second hand lies on top.
+std::array<Hand, 3> handsAt(const FaceSettings &s, const HandMeasures &m, const TimeOfDay &time)
 {
-    canvas.setPenColor(colour);
-    canvas.setPenWidth(penWidth);
-    canvas.moveTo(cx, cy);
-    const QPoint end = handEndPoint(cx, cy, length, theta, reverse);
-    canvas.lineTo(end.x(), end.y());
+    return {{
+        {s.hourColour, m.rh, m.wh, hourAngle(time), s.hourReverse},
+        {s.minuteColour, m.rm, m.wm, minuteAngle(time), s.minuteReverse},
+        {s.secondColour, m.rs, m.ws, secondAngle(time), s.secondReverse},
+    }};
 }
 
 void drawFrame(Canvas &canvas, int w, int h, const FaceSettings &s)
@@ -92,25 +101,25 @@ void drawFrame(Canvas &canvas, int w, int h, const FaceSettings &s)
         canvas.lineTo(0, 0);
         return;
     }
-    // The inset e keeps the outer side of the outline inside the window.
-    if (s.frameEllipse) {
-        const int p = (w / 2) * s.frameWidth / 100;
-        const int e = p / 2;
-        canvas.setPenWidth(p);
-        canvas.ellipse(e, e, w - e - 1, h - e - 1);
-    } else if (w > h) {
-        const int p = (h / 2) * s.frameWidth / 100;
-        const int e = p / 2;
-        const int g = (w - h) / 2;
-        canvas.setPenWidth(p);
-        canvas.ellipse(e + g, e, w - e - g - 1, h - e - 1);
-    } else {
-        const int p = (w / 2) * s.frameWidth / 100;
-        const int e = p / 2;
-        const int g = (h - w) / 2;
-        canvas.setPenWidth(p);
-        canvas.ellipse(e, e + g, w - e - 1, h - e - g - 1);
+    // The ellipse fills the window and its pen scales with half the width. The circle is centred
+    // in the window, gx and gy being the gaps left and right or above and below it, and its pen
+    // scales with half the shorter side.
+    int half = w / 2;
+    int gx = 0;
+    int gy = 0;
+    if (!s.frameEllipse) {
+        if (w > h) {
+            half = h / 2;
+            gx = (w - h) / 2;
+        } else {
+            gy = (h - w) / 2;
+        }
     }
+    const int p = half * s.frameWidth / 100;
+    // The inset e keeps the outer side of the outline inside the window.
+    const int e = p / 2;
+    canvas.setPenWidth(p);
+    canvas.ellipse(e + gx, e + gy, w - e - gx - 1, h - e - gy - 1);
 }
 
 } // namespace
@@ -131,20 +140,11 @@ QRect handsArea(int w, int h, const FaceSettings &s, const HandMeasures &hands, 
 {
     const int cx = w / 2;
     const int cy = h / 2;
-    const struct {
-        int length, width;
-        double theta;
-        bool reverse;
-    } all[] = {
-        {hands.rh, hands.wh, hourAngle(time), s.hourReverse},
-        {hands.rm, hands.wm, minuteAngle(time), s.minuteReverse},
-        {hands.rs, hands.ws, secondAngle(time), s.secondReverse},
-    };
     QRect area;
-    for (const auto &hand : all) {
+    for (const Hand &hand : handsAt(s, hands, time)) {
         const QPoint end = handEndPoint(cx, cy, hand.length, hand.theta, hand.reverse);
         // Half the pen and its round cap on every side, and a pixel for rounding.
-        const int margin = std::max(hand.width, 1) / 2 + 2;
+        const int margin = std::max(hand.penWidth, 1) / 2 + 2;
         area |= QRect(QPoint(std::min(cx, end.x()), std::min(cy, end.y())),
                       QPoint(std::max(cx, end.x()), std::max(cy, end.y())))
                     .adjusted(-margin, -margin, margin, margin);
@@ -178,9 +178,13 @@ void paintFace(Canvas &canvas, int w, int h, const FaceSettings &s, const HandMe
         }
     }
 
-    drawHand(canvas, cx, cy, s.hourColour, hands.wh, hands.rh, hourAngle(time), s.hourReverse);
-    drawHand(canvas, cx, cy, s.minuteColour, hands.wm, hands.rm, minuteAngle(time), s.minuteReverse);
-    drawHand(canvas, cx, cy, s.secondColour, hands.ws, hands.rs, secondAngle(time), s.secondReverse);
+    for (const Hand &hand : handsAt(s, hands, time)) {
+        canvas.setPenColor(hand.colour);
+        canvas.setPenWidth(hand.penWidth);
+        canvas.moveTo(cx, cy);
+        const QPoint end = handEndPoint(cx, cy, hand.length, hand.theta, hand.reverse);
+        canvas.lineTo(end.x(), end.y());
+    }
 }
 
 } // namespace wendimore

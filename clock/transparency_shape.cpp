@@ -24,15 +24,14 @@ void TransparencyShape::reset()
 void TransparencyShape::scanRow(const QRgb *pixels, Runs &runs) const
 {
     runs.clear();
-    const QRgb key = m_key & kRgbMask;
     int x = 0;
     while (x < m_width) {
-        while (x < m_width && (pixels[x] & kRgbMask) == key)
+        while (x < m_width && (pixels[x] & kRgbMask) == m_key)
             ++x;
         if (x == m_width)
             break;
         const int left = x;
-        while (x < m_width && (pixels[x] & kRgbMask) != key)
+        while (x < m_width && (pixels[x] & kRgbMask) != m_key)
             ++x;
         runs.push_back(Run{left, x});
     }
@@ -48,12 +47,12 @@ bool TransparencyShape::update(const QImage &surface, QRgb key, const QRect &cha
     }
     const int w = image->width();
     const int h = image->height();
-    const bool sameGround = m_valid && w == m_width && h == m_height
-                            && (key & kRgbMask) == (m_key & kRgbMask);
+    const QRgb rgbKey = key & kRgbMask;
+    const bool sameGround = m_valid && w == m_width && h == m_height && rgbKey == m_key;
     if (!sameGround) {
         m_width = w;
         m_height = h;
-        m_key = key;
+        m_key = rgbKey;
         m_seen.assign(std::size_t(w) * std::size_t(h), 0);
         m_rows.assign(std::size_t(h), Runs());
     }

@@ -33,7 +33,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    QRgb m_key = 0;
+    QRgb m_key = 0; // without its alpha byte, as the pixels are compared
     bool m_valid = false;
     std::vector<QRgb> m_seen; // the pixels the runs were taken from, row after row
     std::vector<Runs> m_rows;

@@ -1,11 +1,12 @@
 #include "desktop/about_box.h"
 
 #include "build_config.h"
+#include "desktop/launchers.h"
 #include "platform/random.h"
 #include "settings/clock_settings.h"
+#include "ui/system_colours.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -24,7 +25,7 @@ const QString buildKind = QStringLiteral("Release Build");
 QString aboutText(const QString &exePath, int screenWidth, int screenHeight, const QString &ukraineText)
 {
     const QStringList lines = {
-        QFileInfo(exePath).completeBaseName() + QLatin1Char(' ') + QLatin1String(kVersionText) + QStringLiteral(" (")
+        exeBaseName(exePath) + QLatin1Char(' ') + QLatin1String(kVersionText) + QStringLiteral(" (")
             + GetFileVersionText(exePath) + QStringLiteral(") ") + buildKind,
         exePath,
         QStringLiteral("CurrentScreen ") + QString::number(screenWidth) + QStringLiteral(" x ")
@@ -101,7 +102,7 @@ void AboutBox::paintEvent(QPaintEvent *)
     QLinearGradient fill(area.topLeft(), gradient.vertical ? QPointF(area.left(), area.bottom() + 1)
                                                            : QPointF(area.right() + 1, area.top()));
     fill.setColorAt(0, Qt::white);
-    fill.setColorAt(1, QColor(redOf(gradient.endColour), greenOf(gradient.endColour), blueOf(gradient.endColour)));
+    fill.setColorAt(1, resolveColour(gradient.endColour));
     QPainter painter(this);
     painter.fillRect(area, fill);
 }

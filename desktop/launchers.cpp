@@ -71,14 +71,19 @@ QString helpFileExtension()
 #endif
 }
 
-QString helpFileName(const QString &exePath)
+QString exeBaseName(const QString &exePath)
 {
     const QString path = QDir::fromNativeSeparators(exePath);
     QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0) // a leading dot belongs to the name
         name.truncate(dot);
-    return name + helpFileExtension();
+    return name;
+}
+
+QString helpFileName(const QString &exePath)
+{
+    return exeBaseName(exePath) + helpFileExtension();
 }
 
 namespace {
@@ -89,7 +94,7 @@ std::optional<QString> parentFolder(const QString &folder)
     QString trimmed = folder;
     trimmed.chop(1);
     const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
-    if (trimmed.isEmpty() || slash < 0)
+    if (slash < 0) // also "" (a bare file name) and "/"
         return std::nullopt;
 #ifdef _WIN32
     // "C:/" and "//server/share/" are roots.
@@ -112,7 +117,7 @@ std::optional<QString> findHelpFile(const QString &exePath, const std::function<
         const QString candidate = *folder + name;
         if (isFile(candidate))
             return candidate;
-        folder = folder->isEmpty() ? std::nullopt : parentFolder(*folder);
+        folder = parentFolder(*folder);
     }
     return std::nullopt;
 }

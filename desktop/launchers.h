@@ -33,6 +33,9 @@ bool openHomePage(Shell &sh = shell());
 
 // ".html" where help is a web page, ".chm" on Windows.
 QString helpFileExtension();
+// The executable's file name without folder and without its last extension; a leading dot
+// belongs to the name. The About box shows it and the help file bears it.
+QString exeBaseName(const QString &exePath);
 // The help file's name: the executable's file name with its last extension replaced.
 QString helpFileName(const QString &exePath);
 // The help file nearest to the executable: beside it, then in each folder above it up to the root.

@@ -88,6 +88,9 @@ TEST(AboutText, HasItsNineLines)
               "wendimore V1.1 () Release Build\r\n/opt/wendi.more/wendimore.bin" + tail);
     EXPECT_EQ(aboutText(QStringLiteral("/opt/w/app.tar.gz"), 1920, 1080, ukraine),
               "app.tar V1.1 () Release Build\r\n/opt/w/app.tar.gz" + tail);
+    // A leading dot is part of the name, as for the help file's name.
+    EXPECT_EQ(aboutText(QStringLiteral("/opt/w/.wendimore"), 1920, 1080, ukraine),
+              ".wendimore V1.1 () Release Build\r\n/opt/w/.wendimore" + tail);
 
     const QString self = selfPath();
     EXPECT_EQ(aboutText(self, 1920, 1080, ukraine),

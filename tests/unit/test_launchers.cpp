@@ -99,6 +99,7 @@ TEST(HelpSearch, LooksBesideTheExecutableThenInEveryFolderAboveUpToTheRoot)
     const struct { const char *exe; std::vector<QString> probes; } cases[] = {
         {"/a/b/wendimore", {"/a/b/wendimore.html", "/a/wendimore.html", "/wendimore.html"}},
         {"/wendimore", {"/wendimore.html"}},
+        {"wendimore", {"wendimore.html"}}, // no folder in the path: only the working folder
         // Folders come from the text alone: "." and ".." are folders like any other.
         {"/a/../b/./wendimore", {"/a/../b/./wendimore.html", "/a/../b/wendimore.html", "/a/../wendimore.html",
                                  "/a/wendimore.html", "/wendimore.html"}},
