@@ -32,7 +32,6 @@ void onSignal(int number)
 Application::Application(QApplication &app) : m_app(app)
 {
     QApplication::setApplicationName(QStringLiteral("wendimore"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Wendimore"));
     QApplication::setOrganizationName(QStringLiteral("Parsenholt"));
     // The program ends when the settings window closes, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);

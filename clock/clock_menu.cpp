@@ -121,21 +121,11 @@ void TForm2::P1ShowBothClick()
         s.hide();
         return;
     }
-    s.setVisible(true);
     s.setWindowState(s.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     s.show();
     s.raise();
     s.activateWindow();
     setKeepAbove(&s, true);
-}
-
-void TWendimoreForm::ButtonVanishClick()
-{
-    hide();
-    if (Form2) {
-        Form2->P1ClockOnly->setTicked(true);
-        Form2->P1ShowBoth->setTicked(false);
-    }
 }
 
 void TForm2::P1SquareClick()

@@ -298,6 +298,17 @@ void TWendimoreForm::SpinEdit71Change()
     Timer2->setInterval(SpinEdit71->value() * 60000);
 }
 
+// ---- display mode ------------------------------------------------------------------------
+
+void TWendimoreForm::ButtonVanishClick()
+{
+    hide();
+    if (Form2) {
+        Form2->P1ClockOnly->setTicked(true);
+        Form2->P1ShowBoth->setTicked(false);
+    }
+}
+
 // ---- hints ---------------------------------------------------------------------------------
 
 void TWendimoreForm::CheckBox93Click()
