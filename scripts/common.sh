@@ -35,7 +35,13 @@ ensure_packages() {
 }
 
 configure_and_build() {
-  cmake -S "$WENDIMORE_ROOT" -B "$BUILD_DIR" -G Ninja "$@"
+  local launcher=()
+  # ccache, where installed, lets several checkouts of the project share compiled objects.
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$WENDIMORE_ROOT")}" CCACHE_NOHASHDIR=1
+  fi
+  cmake -S "$WENDIMORE_ROOT" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "$@"
   cmake --build "$BUILD_DIR" -j "$(nproc)"
 }
 
