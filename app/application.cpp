@@ -10,6 +10,7 @@
 #include <QSystemTrayIcon>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,8 +100,13 @@ void Application::watchSignals()
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
         notifier->setEnabled(false);
-        if (m_settings)
-            m_settings->closeForSignal();
+        if (!m_settings)
+            ::_exit(0);
+        m_settings->closeForSignal();
+        // The save is done. Whatever this runs inside (a message box's loop, start-up, a load)
+        // would go on once its loop quits and might wait for the user again, so end here.
+        std::fflush(nullptr);
+        ::_exit(m_settings->exitCode().value_or(0));
     });
     struct sigaction action {};
     action.sa_handler = onSignal;

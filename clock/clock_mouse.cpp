@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace wendimore {
 
 void TForm2::mouseMoveEvent(QMouseEvent *event)
@@ -76,15 +78,20 @@ void TForm2::FormMouseWheel()
 void TForm2::wheelEvent(QWheelEvent *event)
 {
     FormMouseWheel();
-    // Full notches of 120 units zoom, one step each.
+    // Full notches of 120 units zoom, one step each, handled here and now. Once a step changes
+    // nothing (the size is at its bound) the rest of a burst would change nothing either.
     m_wheelAccumulator += event->angleDelta().y();
-    while (m_wheelAccumulator >= 120) {
-        m_wheelAccumulator -= 120;
-        FormMouseWheelUp();
-    }
-    while (m_wheelAccumulator <= -120) {
-        m_wheelAccumulator += 120;
-        FormMouseWheelDown();
+    while (std::abs(m_wheelAccumulator) >= 120) {
+        const QSize before = size();
+        if (m_wheelAccumulator > 0) {
+            m_wheelAccumulator -= 120;
+            FormMouseWheelUp();
+        } else {
+            m_wheelAccumulator += 120;
+            FormMouseWheelDown();
+        }
+        if (size() == before)
+            m_wheelAccumulator %= 120;
     }
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
 #include "ui/image_canvas.h"
+#include "ui/screen_bounds.h"
 #include "ui/system_colours.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ TForm2::TForm2(TWendimoreForm &settings)
     setAttribute(Qt::WA_NoSystemBackground);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    limitToDesktop(this);
     resize(200, 200);
     m_surface = QImage(size(), QImage::Format_RGB32);
     m_surface.fill(resolveColour(m_colour));
@@ -68,19 +70,21 @@ void TForm2::FormCreate()
 // ---- bounds ----------------------------------------------------------------------------------
 
 // Qt delivers the resize event, and so FormResize, inside resize() while the window shows.
+// Bounded here too, not only by the maximum size, so the size asked for and the size got agree
+// before any surface is made.
 void TForm2::setWidth(int v)
 {
-    resize(std::max(1, v), height());
+    resize(boundedWidth(v), height());
 }
 
 void TForm2::setHeight(int v)
 {
-    resize(width(), std::max(1, v));
+    resize(width(), boundedHeight(v));
 }
 
 void TForm2::setSize(int w, int h)
 {
-    resize(std::max(1, w), std::max(1, h));
+    resize(boundedWidth(w), boundedHeight(h));
 }
 
 // ---- window state ----------------------------------------------------------------------------

@@ -57,6 +57,21 @@ QString folderMessage(const QString &label, const QString &preposition, const QS
 
 } // namespace
 
+QString escapedString(const QString &text)
+{
+    QString value;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': value += QStringLiteral("\\\\"); break;
+        case '\n': value += QStringLiteral("\\n"); break;
+        case '\t': value += QStringLiteral("\\t"); break;
+        case '\r': value += QStringLiteral("\\r"); break;
+        default: value += c;
+        }
+    }
+    return value;
+}
+
 QString shortcutFileName()
 {
 #ifdef _WIN32
@@ -131,18 +146,7 @@ QString desktopEntryExec(const QString &exePath)
 
     // Then the escaping of every string value, which readers undo first, and the field-code rule
     // that a literal percent sign is written twice.
-    QString value;
-    for (const QChar c : quoted) {
-        switch (c.unicode()) {
-        case '\\': value += QStringLiteral("\\\\"); break;
-        case '\n': value += QStringLiteral("\\n"); break;
-        case '\t': value += QStringLiteral("\\t"); break;
-        case '\r': value += QStringLiteral("\\r"); break;
-        case '%': value += QStringLiteral("%%"); break;
-        default: value += c;
-        }
-    }
-    return value;
+    return escapedString(quoted).replace(QLatin1Char('%'), QStringLiteral("%%"));
 }
 
 QString desktopEntryText(const QString &exePath)
@@ -155,7 +159,7 @@ QString desktopEntryText(const QString &exePath)
                           "Name=Wendimore\n"
                           "Exec=")
         + desktopEntryExec(exePath)
-        + QStringLiteral("\nIcon=") + icon
+        + QStringLiteral("\nIcon=") + escapedString(icon)
         + QStringLiteral("\n"
                          "Terminal=false\n");
 }

@@ -25,7 +25,8 @@ std::vector<std::string> listFiles(const std::string &folder, std::string_view p
 bool matchesPattern(std::string_view name, std::string_view pattern);
 
 // Reads a whole file. The error is the system's reason; `missing` is set when the file (or a
-// folder on its path) does not exist, so callers can treat that case as an empty file.
+// folder on its path) does not exist, so callers can treat that case as an empty file. Anything
+// but a regular file (a pipe, a device) is an error at once, without blocking.
 struct FileRead {
     std::string bytes;
     std::optional<std::string> error;
@@ -35,18 +36,26 @@ FileRead readWholeFile(const std::string &path);
 
 // Replaces a file as a whole: the bytes go to a temporary file in the same folder, are flushed to
 // the disk, and the temporary file is then renamed over the target. A crash, kill or full disk
-// mid-way leaves the old file untouched. Returns the system's reason on failure.
+// mid-way leaves the old file untouched. A link is written through (its target is created when
+// missing). Where a rename would lose something (the file's other hard links, or its owner) or
+// no file can be created in the folder, the complete bytes are written over the file itself.
+// A pipe, device or folder at the path is refused. Returns the system's reason on failure.
 std::optional<std::string> writeFileAtomically(const std::string &path, std::string_view bytes);
 
 // The two halves of writeFileAtomically, for callers that need to stop in between.
 struct TempFile {
     std::string path;  // the written temporary file, empty on failure
     std::string error; // the system's reason on failure
+    int errorNumber = 0;
 };
 // Writes and syncs a temporary file beside `target` (which itself is not touched).
 TempFile writeTempBeside(const std::string &target, std::string_view bytes);
 // Renames the temporary file over `target`; removes it when that fails.
 std::optional<std::string> replaceWithTemp(const std::string &tempPath, const std::string &target);
+
+// Removes the temporary files that earlier saves of `target` left behind (the saving process was
+// killed), and only ours: those named for this target by a process that no longer runs.
+void removeStaleTempFiles(const std::string &target);
 
 // The system's text for an errno value.
 std::string systemReason(int error);

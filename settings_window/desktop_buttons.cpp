@@ -5,9 +5,12 @@
 #include "desktop/desktop_integration.h"
 #include "platform/date_texts.h"
 #include "platform/paths.h"
+#include "platform/text_case.h"
 #include "platform/time_source.h"
+#include "ui/prompts.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace wendimore {
 
@@ -18,9 +21,28 @@ QString exePath()
 }
 } // namespace
 
-void TWendimoreForm::ButtonScDeskTopClick() { ManageShortcut(kFolderDesktop, kLabelDesktop, exePath()); }
-void TWendimoreForm::ButtonScStartMenuClick() { ManageShortcut(kFolderPrograms, kLabelPrograms, exePath()); }
-void TWendimoreForm::ButtonScStartUpClick() { ManageShortcut(kFolderStartup, kLabelStartup, exePath()); }
+namespace {
+void manageShortcut(int folderId, const QString &folderLabel)
+{
+#ifndef _WIN32
+    // A desktop entry is UTF-8 text: a program path that is not (an old Latin-1 folder name)
+    // cannot be written into one, and a mangled path would start nothing.
+    if (!isValidUtf8(executablePath())) {
+        prompts().notice(QStringLiteral("フォルダ ") + folderLabel + QStringLiteral(" に \r\n")
+                         + GetSpecialFolderPath(folderId) + shortcutFileName()
+                         + QStringLiteral("\r\n\r\n新規作成できませんでした。\r\n")
+                         + QStringLiteral("プログラムのパスが UTF-8 ではないため、ショートカットに書けません。\r\n")
+                         + QFile::decodeName(QByteArray::fromStdString(executablePath())));
+        return;
+    }
+#endif
+    ManageShortcut(folderId, folderLabel, exePath());
+}
+} // namespace
+
+void TWendimoreForm::ButtonScDeskTopClick() { manageShortcut(kFolderDesktop, kLabelDesktop); }
+void TWendimoreForm::ButtonScStartMenuClick() { manageShortcut(kFolderPrograms, kLabelPrograms); }
+void TWendimoreForm::ButtonScStartUpClick() { manageShortcut(kFolderStartup, kLabelStartup); }
 void TWendimoreForm::ButtonDateTimeClick() { openDateTimeSettings(); }
 void TWendimoreForm::ButtonDateTimeCplClick() { openDateTimeTool(); }
 void TWendimoreForm::ButtonHelpClick() { showHelp(exePath()); }

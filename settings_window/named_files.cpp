@@ -29,14 +29,13 @@ void TWendimoreForm::ButtonLoadClick()
     const std::optional<QString> chosen = prompts().openFile(options);
     if (!chosen)
         return;
-    if (LoadSettings(*chosen))
-        ApplySettings();
+    loadAndApply(*chosen);
 }
 
 void TWendimoreForm::ButtonSaveClick()
 {
     const std::string defaultNamed = dataLocations().defaultNamedFile;
-    FileDialogOptions options = settingsFileDialog(QString::fromStdString(extractFileDir(defaultNamed)));
+    FileDialogOptions options = settingsFileDialog(decodePath(extractFileDir(defaultNamed)));
     options.confirmOverwrite = true;
     options.confirmCreate = true;
     const std::optional<QString> chosen = prompts().saveFile(options);
@@ -44,7 +43,7 @@ void TWendimoreForm::ButtonSaveClick()
         return;
     const std::string folder = extractFileDir(defaultNamed);
     if (!folderExists(folder) && !forceFolders(folder)) {
-        prompts().notice(QStringLiteral("設定ファイルが作成できません\r\n\r\n") + QString::fromStdString(defaultNamed));
+        prompts().notice(QStringLiteral("設定ファイルが作成できません\r\n\r\n") + decodePath(defaultNamed));
         return;
     }
     const QString error = SaveSettings(*chosen);
@@ -55,7 +54,7 @@ void TWendimoreForm::ButtonSaveClick()
 void TWendimoreForm::ButtonSetSampleClick()
 {
     const DataLocations where = dataLocations();
-    AppHomePathName1 = QString::fromStdString(where.perUserFolder);
+    AppHomePathName1 = decodePath(where.perUserFolder);
     if (!folderExists(where.perUserFolder) && !forceFolders(where.perUserFolder)) {
         prompts().notice(QStringLiteral("ホームパスを作成できませんでした\r\n") + AppHomePathName1);
         // Ends at once, without the close query: nothing is saved.
@@ -71,7 +70,7 @@ void TWendimoreForm::ButtonSetSampleClick()
             prompts().error(QString::fromStdString(*error));
             return;
         }
-        report += QString::fromStdString(name) + QStringLiteral("\r\n");
+        report += decodePath(name) + QStringLiteral("\r\n");
     }
     prompts().notice(report);
 }
@@ -81,9 +80,8 @@ void TWendimoreForm::ButtonResetClick()
     if (prompts().question(QStringLiteral("設定をすべて初期化します。ダイジ(大丈夫)ですか？"), false) != Answer::Yes)
         return;
     // A reset source that cannot be read ends the reset with its error, as a failed load does.
-    if (!LoadSettings(QString::fromStdString(dataLocations().resetSource)))
+    if (!loadAndApply(dataLocations().resetSource, false))
         return;
-    ApplySettings();
     PageControl1->setActivePageIndex(1);
 }
 

@@ -12,9 +12,11 @@
 #include "settings/settings_bindings.h"
 #include "settings/value_forms.h"
 #include "ui/prompts.h"
+#include "ui/screen_bounds.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QScreen>
 #include <chrono>
 #include <cstdio>
@@ -22,11 +24,6 @@
 namespace wendimore {
 
 namespace {
-
-std::string utf8(const QString &s)
-{
-    return s.toStdString();
-}
 
 QRect workArea()
 {
@@ -83,31 +80,74 @@ void TWendimoreForm::bindSettings()
     b.bind("LastPage2", PageControl2);
 }
 
+void TWendimoreForm::setWidth(int v)
+{
+    resize(boundedWidth(v), height());
+}
+
+void TWendimoreForm::setHeight(int v)
+{
+    resize(width(), boundedHeight(v));
+}
+
 void TWendimoreForm::FormCreate()
 {
+    limitToDesktop(this);
     seedRandom(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
     setWindowTitle(QStringLiteral("Wendimore"));
     QApplication::setApplicationDisplayName(QStringLiteral("Wendimore"));
-    if (LoadSettings(GetAppIniFileName1()))
-        ApplySettings();
+    // A file that cannot be read still gives the default face, as a missing one does; the save
+    // never replaces it, since it reads the file first.
+    loadAndApply(wendimore::GetAppIniFileName1(), true);
     Timer1Timer();
+}
+
+// On Linux a path is bytes that need not be UTF-8 (an old Latin-1 folder name); Qt's file-name
+// codec is used only at the edges, where a dialog hands us a name or a message shows one.
+std::string TWendimoreForm::encodePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString TWendimoreForm::decodePath(const std::string &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 QString TWendimoreForm::GetAppHomePathName1() const
 {
-    return QString::fromStdString(wendimore::GetAppHomePathName1());
+    return decodePath(wendimore::GetAppHomePathName1());
 }
 
 QString TWendimoreForm::GetAppIniFileName1() const
 {
-    return QString::fromStdString(wendimore::GetAppIniFileName1());
+    return decodePath(wendimore::GetAppIniFileName1());
 }
 
-bool TWendimoreForm::LoadSettings(const QString &fileName)
+bool TWendimoreForm::loadAndApply(const std::string &fileName, bool defaultsWhenUnreadable)
 {
-    const Expected<IniFile> loaded = IniFile::load(utf8(fileName));
+    QStringList errors;
+    bool read = false;
+    {
+        m_loading = true;
+        read = LoadSettings(fileName, errors);
+        if (!read && defaultsWhenUnreadable)
+            LoadSettings(std::string(), errors);
+        if (read || defaultsWhenUnreadable)
+            ApplySettings();
+        m_loading = false;
+    }
+    for (const QString &error : errors)
+        prompts().error(error);
+    return read;
+}
+
+bool TWendimoreForm::LoadSettings(const std::string &fileName, QStringList &errors)
+{
+    // An empty name stands for no file at all: every key takes its default.
+    const Expected<IniFile> loaded = fileName.empty() ? Expected<IniFile>(IniFile()) : IniFile::load(fileName);
     if (!loaded) {
-        prompts().error(QString::fromStdString(loaded.error()));
+        errors += QString::fromStdString(loaded.error());
         return false;
     }
     const IniFile &ini = *loaded;
@@ -147,7 +187,7 @@ bool TWendimoreForm::LoadSettings(const QString &fileName)
                 value = *colour;
             } else {
                 // Only the malformed value is lost: it takes its default and the load goes on.
-                prompts().error(QString::fromStdString(colour.error()));
+                errors += QString::fromStdString(colour.error());
                 value = TColor(def.defaultValue);
             }
             break;
@@ -163,9 +203,8 @@ bool TWendimoreForm::LoadSettings(const QString &fileName)
     return true;
 }
 
-QString TWendimoreForm::SaveSettings(const QString &fileName)
+QString TWendimoreForm::SaveSettings(const std::string &path)
 {
-    const std::string path = utf8(fileName);
     // The file's other sections survive; a file that exists but cannot be read is not replaced.
     Expected<IniFile> loaded = IniFile::load(path);
     if (!loaded)
@@ -260,7 +299,8 @@ void TWendimoreForm::ApplySettings()
 
 bool TWendimoreForm::FormCloseQuery()
 {
-    const QString error = saveForClose();
+    // A log-off in the middle of a load leaves the file as it was.
+    const QString error = m_loading ? QString() : saveForClose();
     if (!error.isEmpty()) {
         prompts().error(error);
         return false;
@@ -277,7 +317,7 @@ QString TWendimoreForm::saveForClose()
     const std::string folder = extractFileDir(path);
     if (!folderExists(folder) && !forceFolders(folder))
         path = where.fallbackFile;
-    return SaveSettings(QString::fromStdString(path));
+    return SaveSettings(path);
 }
 
 bool TWendimoreForm::requestClose()
@@ -300,7 +340,8 @@ void TWendimoreForm::closeForSignal()
 {
     if (m_exitCode)
         return;
-    const QString error = saveForClose();
+    // In the middle of a load the file stays exactly as it was rather than take half of it.
+    const QString error = m_loading ? QString() : saveForClose();
     // Whoever sent the signal learns from the exit status that the settings were not saved.
     m_exitCode = error.isEmpty() ? 0 : 1;
     if (!error.isEmpty())

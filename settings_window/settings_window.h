@@ -29,18 +29,28 @@ public:
     // Bounds setters that take effect at once, as the loader needs.
     void setLeft(int v) { move(v, y()); }
     void setTop(int v) { move(x(), v); }
-    void setWidth(int v) { resize(v, height()); }
-    void setHeight(int v) { resize(width(), v); }
+    void setWidth(int v);
+    void setHeight(int v);
 
     static QString ColorToRGBstr(TColor colour);
 
     // ---- settings load, save and apply
     QString GetAppHomePathName1() const;
     QString GetAppIniFileName1() const;
-    // Reads a settings file into the controls; returns false when the load stopped on an error.
-    bool LoadSettings(const QString &fileName);
+    // Paths are the file system's bytes; the QString forms are for names chosen in a dialog.
+    // Reads a settings file into the controls. False when the file cannot be read: then no control
+    // changed. A malformed colour takes its default; its error is added to `errors` either way.
+    bool LoadSettings(const std::string &fileName, QStringList &errors);
+    // LoadSettings, then ApplySettings, and only then the errors are shown: while a message box is
+    // open, the controls and the clock hold the whole load. A file that cannot be read applies
+    // the defaults when asked (start-up), else changes nothing. Returns whether the file was read.
+    bool loadAndApply(const std::string &fileName, bool defaultsWhenUnreadable);
+    bool loadAndApply(const QString &fileName) { return loadAndApply(encodePath(fileName), false); }
     // Writes the controls into a settings file; returns the error text, empty on success.
-    QString SaveSettings(const QString &fileName);
+    QString SaveSettings(const std::string &fileName);
+    QString SaveSettings(const QString &fileName) { return SaveSettings(encodePath(fileName)); }
+    static std::string encodePath(const QString &path);
+    static QString decodePath(const std::string &path);
     void ApplySettings();
     // The close query: saves and closes the clock window; false keeps the program open.
     bool FormCloseQuery();
@@ -188,6 +198,7 @@ private:
     TForm2 *Form2 = nullptr;
     std::unique_ptr<SettingsBindings> m_bindings;
     std::optional<int> m_exitCode; // set once the program is ending
+    bool m_loading = false;        // the controls may hold part of a load: nothing is saved
 };
 
 } // namespace wendimore

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -69,10 +70,15 @@ public:
         questions.push_back(text);
         return take(answers, Answer::Cancel, "question: " + text.toStdString());
     }
+    // Runs while an error box is open, as a signal or a log-off may arrive then.
+    std::function<void()> whileErrorShown;
+
     void error(const QString &text) override
     {
         events.push_back({PromptEvent::Error, text, false});
         errors.push_back(text);
+        if (whileErrorShown)
+            whileErrorShown();
     }
     std::optional<TColor> chooseColour(TColor) override
     {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -268,4 +271,157 @@ TEST_F(FilesTest, AtomicWriteWorksForANameAtTheSystemsLimit)
     EXPECT_EQ(writeFileAtomically(at(name), "x"), std::nullopt);
     EXPECT_EQ(fileBytes(at(name)), "x");
     EXPECT_EQ(entries(), std::vector<std::string>{name});
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `work` in a child process that has given up root for the unprivileged user `nobody`, as a
+// user without the superuser's pass through permissions would; true when it returned true.
+bool asNobody(const std::function<bool()> &work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && work();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// Every kind of thing a save can find at the settings path, on the real file system.
+TEST_F(FilesTest, SaveTargets)
+{
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char *what;
+        bool needsRoot;
+        std::function<void()> stage;
+        std::function<void()> check;
+        std::optional<std::string> reason = std::nullopt;
+    };
+    const Case cases[] = {
+        {"plain file, mode kept", false, [&] { writeFile(at("f"), "old, and longer"); ::chmod(at("f").c_str(), 0604); },
+         [&] {
+             EXPECT_EQ(fileBytes(at("f")), "new");
+             struct stat st;
+             ASSERT_EQ(::stat(at("f").c_str(), &st), 0);
+             EXPECT_EQ(st.st_mode & 0777, 0604u);
+         }},
+        {"link to a target that does not exist yet", false,
+         [&] { ::mkdir(at("dots").c_str(), 0777); ::symlink("dots/f", at("f").c_str()); },
+         [&] {
+             struct stat st;
+             ASSERT_EQ(::lstat(at("f").c_str(), &st), 0);
+             EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
+             EXPECT_EQ(fileBytes(at("dots/f")), "new");
+         }},
+        {"hard link", false, [&] { writeFile(at("f"), "old, and longer"); ::link(at("f").c_str(), at("twin").c_str()); },
+         [&] {
+             EXPECT_EQ(fileBytes(at("twin")), "new") << "the other name lost the file";
+             struct stat a, b;
+             ASSERT_EQ(::stat(at("f").c_str(), &a), 0);
+             ASSERT_EQ(::stat(at("twin").c_str(), &b), 0);
+             EXPECT_EQ(a.st_ino, b.st_ino);
+         }},
+        {"owner and group of another user", true,
+         [&] { writeFile(at("f"), "old"); ::chown(at("f").c_str(), kNobody, kNobody); },
+         [&] {
+             struct stat st;
+             ASSERT_EQ(::stat(at("f").c_str(), &st), 0);
+             EXPECT_EQ(st.st_uid, kNobody);
+             EXPECT_EQ(st.st_gid, kNobody);
+             EXPECT_EQ(fileBytes(at("f")), "new");
+         }},
+        {"named pipe", false, [&] { ::mkfifo(at("f").c_str(), 0600); },
+         [&] {
+             struct stat st;
+             ASSERT_EQ(::lstat(at("f").c_str(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         },
+         "Not a regular file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root)
+            continue;
+        QDir(m_dir.path()).removeRecursively();
+        ::mkdir(m_dir.path().toStdString().c_str(), 0700);
+        c.stage();
+        EXPECT_EQ(writeFileAtomically(at("f"), "new"), c.reason);
+        c.check();
+        for (const std::string &name : entries())
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << "left behind: " << name;
+    }
+}
+
+// A file the user may write in a folder the user may not: written in place, owner and all.
+TEST_F(FilesTest, SaveInALockedFolderWritesTheFileInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to stage a folder of another user";
+    ::chmod(m_dir.path().toStdString().c_str(), 0755);
+    ::mkdir(at("locked").c_str(), 0755);
+    writeFile(at("locked/f"), "old settings, longer than the new");
+    ::chown(at("locked/f").c_str(), kNobody, kNobody);
+    EXPECT_TRUE(asNobody([&] { return !writeFileAtomically(at("locked/f"), "new").has_value(); }));
+    EXPECT_EQ(fileBytes(at("locked/f")), "new");
+    // A new file there cannot be made at all, and says why.
+    EXPECT_TRUE(asNobody([&] { return writeFileAtomically(at("locked/g"), "new") == "Permission denied"; }));
+}
+
+// Reading anything but a regular file fails at once: a pipe with no writer would block forever.
+TEST_F(FilesTest, ReadingANonRegularFileFailsAtOnce)
+{
+    ::mkfifo(at("pipe").c_str(), 0600);
+    ::symlink(at("loop").c_str(), at("loop").c_str());
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {at("pipe"), "Not a regular file"},
+        {"/dev/null", "Not a regular file"},
+        {at("loop"), "Too many levels of symbolic links"},
+        {at(std::string(300, 'n')), "File name too long"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const FileRead read = readWholeFile(c.path);
+        EXPECT_FALSE(read.missing);
+        EXPECT_EQ(read.error, c.error);
+    }
+}
+
+// Temporary files of saves that were killed go at the next save; those of a save under way in a
+// running copy of the program, and every other file, stay.
+TEST_F(FilesTest, ASaveRemovesOnlyOurStaleTemporaryFiles)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> stale = {".f." + dead + "-0.tmp", ".f." + dead + "-17.tmp",
+                                            ".f." + std::to_string(::getpid()) + "-3.tmp"};
+    const std::vector<std::string> kept = {".f." + alive + "-1.tmp", ".g." + dead + "-0.tmp", ".f.tmp",
+                                           ".f." + dead + "-x.tmp", "f." + dead + "-0.tmp"};
+    for (const std::string &name : stale)
+        writeFile(at(name), "half a save");
+    for (const std::string &name : kept)
+        writeFile(at(name), "not ours to remove");
+
+    EXPECT_EQ(writeFileAtomically(at("f"), "new"), std::nullopt);
+    std::vector<std::string> expected = kept;
+    expected.push_back("f");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> all;
+    for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden))
+        all.push_back(name.toStdString());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, expected);
 }

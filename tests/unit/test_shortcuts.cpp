@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -332,4 +334,29 @@ TEST_F(ShortcutFlow, AnEntryThatCannotBeTrashedReportsDeleteFailed)
     };
     EXPECT_EQ(ask.events, expected);
     EXPECT_TRUE(QFileInfo(path).isFile());
+}
+
+// A program in a folder whose name holds a newline, a percent sign, quotes, a backslash or a
+// leading dash, with its icon beside it: every value stays on its own line and reads back whole,
+// so no folder name can add a key (a second Exec) to the entry.
+TEST(DesktopEntry, FolderNamesCannotBreakTheEntry)
+{
+    QTemporaryDir dir;
+    for (const QString folder : {QStringLiteral("new\nExec=/bin/evil"), QStringLiteral("100% \"quoted\" 'x'"),
+                                 QStringLiteral("back\\slash\\n"), QStringLiteral("-leading dash\ttab\rcr")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString exe = dir.path() + "/" + folder + "/wendimore";
+        ASSERT_TRUE(writeText(QFileInfo(exe).absolutePath() + "/wendimore.svg", "<svg/>"));
+        const QStringList lines = desktopEntryText(exe).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), 6) << desktopEntryText(exe).toStdString();
+        const QStringList exec = lines.filter(QRegularExpression("^Exec="));
+        ASSERT_EQ(exec.size(), 1);
+        EXPECT_EQ(execArgument(exec[0].mid(5)), exe);
+        const QStringList icon = lines.filter(QRegularExpression("^Icon="));
+        ASSERT_EQ(icon.size(), 1);
+        // The icon is a plain string value: only the string escapes apply.
+        QString value = icon[0].mid(5);
+        value.replace("\\\\", "\x01").replace("\\n", "\n").replace("\\t", "\t").replace("\\r", "\r").replace("\x01", "\\");
+        EXPECT_EQ(value, QFileInfo(exe).absolutePath() + "/wendimore.svg");
+    }
 }

@@ -470,3 +470,32 @@ TEST_F(ClockWindow, WheelMessagesAddUpToNotchesAndLeaveMaximise)
 }
 
 } // namespace
+
+// Neither window grows past the desktop's bounding size, whatever asks: a stored size, a size
+// field, a burst of wheel notches in one message, maximising.
+TEST_F(ClockWindow, SizesStopAtTheDesktopsBoundingSize)
+{
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    startWith({"Width0=100000", "Height0=2147483647", "ShowBoth9=0"});
+    EXPECT_EQ(clock->size(), desktop);
+    EXPECT_EQ(clock->surface().size(), desktop);
+
+    startWith({"ShowBoth9=0"});
+    wheel(clock.get(), 600 * 120);
+    EXPECT_EQ(clock->size(), desktop);
+    EXPECT_EQ(settings->SpinEdit91->value(), desktop.width());
+    clock->setSize(100000, 100000);
+    EXPECT_EQ(clock->size(), desktop);
+    EXPECT_LE(clock->maximumWidth(), desktop.width()) << "the window manager may not grow it either";
+
+    const QString path = QString::fromStdString(GetAppIniFileName1());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[POSITION]\r\nWidth=100000\r\nHeight=100000\r\n");
+    file.close();
+    clock.reset();
+    settings.reset();
+    start();
+    EXPECT_LE(settings->width(), desktop.width());
+    EXPECT_LE(settings->height(), desktop.height());
+}

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wendimore;
 using namespace wendimore::testing;
@@ -299,30 +301,103 @@ TEST_F(SettingsStore, UnwritableSettingsFileKeepsTheProgramOpen)
     EXPECT_TRUE(settings->FormCloseQuery()) << "the next try succeeds";
 }
 
-TEST_F(SettingsStore, FileThatCannotBeOpenedStopsTheLoadBeforeAnyControlChanges)
+// A settings file that cannot be read is reported, then the default face shows as for a missing
+// file; the file is never replaced, and nothing blocks on a pipe.
+TEST_F(SettingsStore, UnreadableSettingsFileGivesTheDefaultsAndStaysAsItWas)
 {
-    ASSERT_TRUE(QDir().mkpath(settingsFile()));
-    start();
-    const QString error = "Cannot open file \"" + settingsFile() + "\". Is a directory";
-    ASSERT_EQ(prompts.errors.size(), 1u);
-    EXPECT_EQ(prompts.errors[0], error);
-    // The values the window is built with, not the defaults; nothing was applied either.
-    EXPECT_EQ(settings->SpinEdit11->value(), 10);
-    EXPECT_EQ(settings->SpinEdit31->value(), 10);
-    EXPECT_TRUE(settings->CheckBox92->isChecked());
-    EXPECT_EQ(settings->PageControl2->activePageIndex(), 3);
-    EXPECT_EQ(settings->Panel1->colour(), clBtnFace);
-    EXPECT_EQ(settings->Panel13->caption(), "");
+    const struct {
+        const char *what;
+        std::function<bool(const std::string &)> stage;
+        QString reason;
+    } cases[] = {
+        {"folder", [](const std::string &p) { return ::mkdir(p.c_str(), 0777) == 0; }, "Is a directory"},
+        {"named pipe", [](const std::string &p) { return ::mkfifo(p.c_str(), 0600) == 0; }, "Not a regular file"},
+        {"loop of links", [](const std::string &p) { return ::symlink(p.c_str(), p.c_str()) == 0; },
+         "Too many levels of symbolic links"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.reset();
+        settings.reset();
+        processValues() = ProcessValues{};
+        prompts.errors.clear();
+        QDir(perUserFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(perUserFolder()));
+        const std::string path = settingsFile().toStdString();
+        ASSERT_TRUE(c.stage(path));
+        struct stat before;
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
 
-    // A named file that cannot be opened leaves the current settings alone too.
+        start();
+        ASSERT_EQ(prompts.errors.size(), 1u);
+        EXPECT_EQ(prompts.errors[0], "Cannot open file \"" + settingsFile() + "\". " + c.reason);
+        EXPECT_EQ(settings->SpinEdit11->value(), 85);
+        EXPECT_FALSE(settings->CheckBox92->isChecked());
+        EXPECT_EQ(settings->Panel13->caption(), "FF:00:00");
+        EXPECT_EQ(clock->Width(), 200);
+
+        EXPECT_FALSE(settings->FormCloseQuery()) << "the file would be replaced";
+        struct stat after;
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+}
+
+TEST_F(SettingsStore, NamedFileThatCannotBeOpenedLeavesTheSettingsAlone)
+{
+    start();
     settings->SpinEdit11->setValue(42);
     const QString folder = perUserFolder() + "/folder.set";
     ASSERT_TRUE(QDir().mkpath(folder));
     prompts.files.push_back(folder);
     settings->ButtonLoadClick();
-    ASSERT_EQ(prompts.errors.size(), 2u);
-    EXPECT_TRUE(prompts.errors[1].startsWith("Cannot open file \"" + folder + "\". "));
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors[0].startsWith("Cannot open file \"" + folder + "\". "));
     EXPECT_EQ(settings->SpinEdit11->value(), 42);
+}
+
+// A signal or a log-off while a load's error box is open saves every value the file named (the
+// bad colour as its default), never the keys before the bad one with design values after it.
+TEST_F(SettingsStore, CloseWhileALoadReportsAnErrorSavesTheWholeLoad)
+{
+    const QByteArray bad = crlf({"[OPTION]", "Width0=300", "Color1=bogus", "Length2=50", "Square9=0"});
+    const QString named = perUserFolder() + "/bad.set";
+    const struct {
+        const char *what;
+        std::function<void()> load;
+        std::function<void()> interrupt;
+    } cases[] = {
+        {"start-up, signal", [&] { writeFile(settingsFile(), bad); start(); },
+         [&] { settings->closeForSignal(); }},
+        {"start-up, log-off", [&] { writeFile(settingsFile(), bad); start(); },
+         [&] { EXPECT_TRUE(settings->FormCloseQuery()); }},
+        {"named file, signal", [&] { start(); writeFile(named, bad); prompts.files.push_back(named); settings->ButtonLoadClick(); },
+         [&] { settings->closeForSignal(); }},
+        {"reset, signal",
+         [&] { start(); writeFile(resetSource(), bad); prompts.answers.push_back(Answer::Yes); settings->ButtonResetClick(); },
+         [&] { settings->closeForSignal(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.reset();
+        settings.reset();
+        processValues() = ProcessValues{};
+        QFile::remove(settingsFile());
+        QFile::remove(resetSource());
+        prompts.errors.clear();
+        int interrupted = 0;
+        prompts.whileErrorShown = [&] {
+            if (interrupted++ == 0)
+                c.interrupt();
+        };
+        c.load();
+        prompts.whileErrorShown = nullptr;
+        EXPECT_EQ(interrupted, 1);
+        const QStringList option = sectionLines(readFile(settingsFile()), "OPTION");
+        for (const char *line : {"Width0=300", "Color1=clRed", "Length2=50", "Square9=0"})
+            EXPECT_TRUE(option.contains(line)) << line << " not saved";
+    }
 }
 
 TEST_F(SettingsStore, PositionIsReadOnlyWhileTheSettingsWindowIsHidden)
