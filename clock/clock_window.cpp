@@ -224,6 +224,13 @@ void TForm2::paintEvent(QPaintEvent *event)
 void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!m_holdSurface)
+        fitSurface();
+    FormResize();
+}
+
+void TForm2::fitSurface()
+{
     // The surface follows the window: what was painted stays, new parts show the background.
     if (m_surface.size() != size()) {
         QImage resized(size(), QImage::Format_RGB32);
@@ -234,7 +241,6 @@ void TForm2::resizeEvent(QResizeEvent *event)
         if (m_transparent)
             m_shape.reset();
     }
-    FormResize();
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -101,6 +101,8 @@ private:
     void buildMenu();
     void applyLayeredState();
     void updateShape(const QRect &changed = QRect());
+    // Brings the surface to the window's size, keeping what was painted.
+    void fitSurface();
     FaceSettings readFaceSettings() const;
 
     TWendimoreForm &m_settings;
@@ -124,6 +126,7 @@ private:
     QPoint m_dragStart;
     QRect m_dragStartBounds;
     int m_wheelAccumulator = 0;
+    bool m_holdSurface = false; // the steps of one wheel event resize the surface once, at the end
     QString m_lastPictureName; // the save dialog offers the last name again within a run
 };
 
