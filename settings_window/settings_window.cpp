@@ -11,8 +11,8 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
-#include <QProxyStyle>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QVBoxLayout>
 

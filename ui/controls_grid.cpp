@@ -110,15 +110,15 @@ void GridPanel::setGeometry(const QRect &rect)
     for (const Cell &c : m_cells) {
         const QRect inner = cellRect(c.row, c.column, c.span)
                                 .adjusted(c.insets.left, c.insets.top, -c.insets.right, -c.insets.bottom);
-        if (!c.centred) {
-            // Straight onto the widget: what it would like to be has no say here.
-            c.item->widget() ? c.item->widget()->setGeometry(inner) : c.item->setGeometry(inner);
-            continue;
+        QWidget *control = c.item->widget();
+        QRect placed = inner;
+        if (c.centred) {
+            const QSize own = control ? control->size() : c.item->sizeHint();
+            placed = QRect(inner.left() + (inner.width() - own.width()) / 2,
+                           inner.top() + (inner.height() - own.height()) / 2, own.width(), own.height());
         }
-        const QSize size = c.item->widget() ? c.item->widget()->size() : c.item->sizeHint();
-        const QRect own(inner.left() + (inner.width() - size.width()) / 2,
-                        inner.top() + (inner.height() - size.height()) / 2, size.width(), size.height());
-        c.item->widget() ? c.item->widget()->setGeometry(own) : c.item->setGeometry(own);
+        // Straight onto the widget: what it would like to be has no say here.
+        control ? control->setGeometry(placed) : c.item->setGeometry(placed);
     }
 }
 
