@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/translations.h"
 #include "clock/clock_icon.h"
 #include "clock/clock_window.h"
 #include "settings_window/settings_window.h"
@@ -37,6 +38,7 @@ Application::Application(QApplication &app) : m_app(app)
     // The program ends when the settings window closes, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(clockIcon());
+    m_translations = std::make_unique<QtTranslations>();
 }
 
 Application::~Application() = default;

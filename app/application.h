@@ -10,6 +10,7 @@ namespace wendimore {
 
 class TWendimoreForm;
 class TForm2;
+class QtTranslations;
 
 class Application {
 public:
@@ -32,6 +33,7 @@ private:
     void showStatusIcon();
 
     QApplication &m_app;
+    std::unique_ptr<QtTranslations> m_translations;
     std::unique_ptr<TWendimoreForm> m_settings;
     std::unique_ptr<TForm2> m_clock;
     QSystemTrayIcon *m_statusIcon = nullptr;

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -95,14 +96,17 @@ AboutBox::AboutBox(const QString &title, const QString &text, QWidget *parent)
     m_ok->setFocus();
 }
 
-void AboutBox::paintEvent(QPaintEvent *)
+void AboutBox::paintEvent(QPaintEvent *event)
 {
-    const AboutGradient gradient = drawAboutGradient();
+    // A repaint of the whole box draws a new gradient. A part repainted on its own (under the
+    // text when it changes, a part uncovered) keeps the one drawn last, so no seam shows.
+    if (!m_gradient || QRegion(rect()).subtracted(event->region()).isEmpty())
+        m_gradient = drawAboutGradient();
     const QRect area = rect();
-    QLinearGradient fill(area.topLeft(), gradient.vertical ? QPointF(area.left(), area.bottom() + 1)
-                                                           : QPointF(area.right() + 1, area.top()));
+    QLinearGradient fill(area.topLeft(), m_gradient->vertical ? QPointF(area.left(), area.bottom() + 1)
+                                                              : QPointF(area.right() + 1, area.top()));
     fill.setColorAt(0, Qt::white);
-    fill.setColorAt(1, resolveColour(gradient.endColour));
+    fill.setColorAt(1, resolveColour(m_gradient->endColour));
     QPainter painter(this);
     painter.fillRect(area, fill);
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -38,6 +39,7 @@ protected:
 private:
     QLabel *m_text;
     QPushButton *m_ok;
+    std::optional<AboutGradient> m_gradient; // the gradient of the last whole repaint
 };
 
 // Builds the box for the running executable and the primary screen and shows it modally.

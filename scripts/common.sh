@@ -11,7 +11,7 @@ WENDIMORE_PACKAGES=(
   libicu-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
 )
 
 ensure_packages() {

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "settings/clock_settings.h"
 #include "ui/prompts.h"
+#include "ui/system_colours.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -93,7 +94,9 @@ bool TWendimoreForm::colourFromDialog(Panel *colour, Panel *rgb)
     const std::optional<TColor> chosen = prompts().chooseColour(colour->colour());
     if (!chosen)
         return false;
-    colour->setColour(*chosen);
+    // OK on the colour the swatch shows keeps the setting, a system colour's name included.
+    if (resolveColour(*chosen) != resolveColour(colour->colour()))
+        colour->setColour(*chosen);
     rgb->setCaption(ColorToRGBstr(colour->colour()));
     return true;
 }

@@ -4,13 +4,15 @@
 #include "settings/clock_settings.h"
 #include "settings/settings_bindings.h"
 #include "platform/random.h"
+#include "ui/controls_grid.h"
 #include "ui/prompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -18,56 +20,71 @@ namespace wendimore {
 
 namespace {
 
-constexpr int kInset = 3;
+// Percent labels fill their cell; the check boxes and radio buttons of a group sit 15 pixels in.
+constexpr Insets kNoInset{0, 0, 0, 0};
+constexpr Insets kIndented{15, 3, 3, 3};
 
 QFont windowFont()
 {
+    // On a Japanese desktop of the platform the window was drawn for, Meiryo UI; elsewhere a
+    // proportional Japanese gothic with the same 11-pixel characters keeps the captions inside
+    // the controls the layout gives them.
     QFont font(QStringLiteral("Meiryo UI"));
-    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans")});
+    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(11);
     return font;
 }
 
-// A borderless grid of equal columns and rows; each control fills its cell inset by 3 pixels.
-QGridLayout *equalGrid(QWidget *owner, int columns, int rows, int margin = 0)
-{
-    auto *grid = new QGridLayout(owner);
-    grid->setContentsMargins(margin, margin, margin, margin);
-    grid->setSpacing(0);
-    for (int c = 0; c < columns; ++c)
-        grid->setColumnStretch(c, 1);
-    for (int r = 0; r < rows; ++r)
-        grid->setRowStretch(r, 1);
-    return grid;
-}
+// Check and radio marks of the classic 13 pixels with the text 3 pixels beside them, as the
+// window was laid out for; the style's wider marks would cut the longer captions short.
+class ClassicIndicators : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 3;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
 
-// Puts a control into a grid cell with its insets (left inset wider for some controls).
-void place(QGridLayout *grid, QWidget *control, int row, int column, int leftInset = kInset,
-           int topInset = kInset, int columnSpan = 1)
-{
-    auto *cell = new QWidget;
-    auto *box = new QVBoxLayout(cell);
-    box->setContentsMargins(leftInset, topInset, kInset, kInset);
-    control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    box->addWidget(control);
-    grid->addWidget(cell, row, column, 1, columnSpan);
-}
-
-void placeCentred(QGridLayout *grid, QWidget *control, int row, int column)
-{
-    grid->addWidget(control, row, column, Qt::AlignCenter);
-}
-
-QGroupBox *group(QGridLayout *pageGrid, int column, const QString &caption, const QString &hint)
+// A group box filling a cell of its page with a 3-pixel margin, itself filled by a grid panel.
+GridPanel *group(GridPanel *page, int column, const QString &caption, const QString &hint, int columns, int rows)
 {
     auto *box = new QGroupBox(caption);
     box->setToolTip(hint);
-    auto *cell = new QWidget;
-    auto *layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(kInset, kInset, kInset, kInset);
-    layout->addWidget(box);
-    pageGrid->addWidget(cell, 0, column);
-    return box;
+    page->place(box, 0, column);
+    return new GridPanel(box, columns, rows);
+}
+
+// Appends the controls under `w` that Tab reaches, in the order of the layout: a page control's
+// tabs before its pages, a grid's cells row by row.
+void appendInLayoutOrder(QWidget *w, QList<QWidget *> &chain)
+{
+    if (auto *pages = qobject_cast<PageControl *>(w)) {
+        chain.append(pages->tabBar());
+        for (int i = 0; i < pages->pageCount(); ++i)
+            appendInLayoutOrder(pages->page(i), chain);
+        return;
+    }
+    if (auto *group = qobject_cast<RadioGroup *>(w)) {
+        for (int i = 0; i < group->count(); ++i)
+            chain.append(group->item(i));
+        return;
+    }
+    if (w->focusPolicy() & Qt::TabFocus)
+        chain.append(w);
+    if (auto *grid = dynamic_cast<GridPanel *>(w->layout()))
+        for (QWidget *control : grid->controlsInOrder())
+            appendInLayoutOrder(control, chain);
 }
 
 QLabel *label(const QString &caption, const QString &hint)
@@ -133,6 +150,9 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The window takes any size it is given: the stored size, the first start's third of the
+    // work area, the design size.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     PageControl1 = new PageControl(this);
     TabSheetFile = page(QStringLiteral("File"));
@@ -143,9 +163,7 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     PageControl1->addPage(TabSheetHelp, QStringLiteral("ヘルプ"));
 
     PageControl2 = new PageControl(TabSheetSettings);
-    auto *settingsLayout = new QVBoxLayout(TabSheetSettings);
-    settingsLayout->setContentsMargins(6, 3, 6, 3);
-    settingsLayout->addWidget(PageControl2);
+    (new GridPanel(TabSheetSettings, 1, 1))->place(PageControl2, 0, 0, {6, 3, 6, 3});
     TabSheetHand = page(QStringLiteral("Hand"));
     TabSheetFrame = page(QStringLiteral("Frame"));
     TabSheetGround = page(QStringLiteral("BackBoard"));
@@ -161,6 +179,15 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     buildGroundPage();
     buildWholePage();
     buildHelpPage();
+    auto *indicators = new ClassicIndicators;
+    indicators->setParent(this);
+    for (QAbstractButton *choice : findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(choice) || qobject_cast<QRadioButton *>(choice))
+            choice->setStyle(indicators);
+    QList<QWidget *> tabOrder;
+    appendInLayoutOrder(PageControl1, tabOrder);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
     PageControl2->setActivePageIndex(3);
     // A page control on a hidden page takes its new size only when it shows; the tabs follow then.
     PageControl1->installEventFilter(this);
@@ -205,34 +232,34 @@ bool TWendimoreForm::eventFilter(QObject *watched, QEvent *event)
 
 void TWendimoreForm::buildFilePage()
 {
-    auto *grid = equalGrid(TabSheetFile, 3, 1);
+    auto *grid = new GridPanel(TabSheetFile, 3, 1);
 
-    auto *data = equalGrid(group(grid, 0, QStringLiteral("データ"), QStringLiteral("Data")), 1, 3);
+    GridPanel *data = group(grid, 0, QStringLiteral("データ"), QStringLiteral("Data"), 1, 3);
     ButtonLoad = button(QStringLiteral("読込み"), QStringLiteral("Load Data"));
     ButtonSave = button(QStringLiteral("名前を付けて保存"), QStringLiteral("Save Data"));
     ButtonSetSample = button(QStringLiteral("設定サンプルを導入"), QStringLiteral("Install Samples"), false);
-    place(data, ButtonLoad, 0, 0);
-    place(data, ButtonSave, 1, 0);
-    place(data, ButtonSetSample, 2, 0);
+    data->place(ButtonLoad, 0, 0);
+    data->place(ButtonSave, 1, 0);
+    data->place(ButtonSetSample, 2, 0);
 
-    auto *shortcuts = equalGrid(group(grid, 1, QStringLiteral("起動ショートカット"), QStringLiteral("ShortCut")), 1, 3);
+    GridPanel *shortcuts = group(grid, 1, QStringLiteral("起動ショートカット"), QStringLiteral("ShortCut"), 1, 3);
     ButtonScDeskTop = button(QStringLiteral("デスクトップに登録"), QStringLiteral("To DeskTop"));
     ButtonScStartMenu = button(QStringLiteral("スタートメニューに登録"), QStringLiteral("To StartMenu"));
     ButtonScStartUp = button(QStringLiteral("スタートアップに登録"), QStringLiteral("To StartUp"));
-    place(shortcuts, ButtonScDeskTop, 0, 0);
-    place(shortcuts, ButtonScStartMenu, 1, 0);
-    place(shortcuts, ButtonScStartUp, 2, 0);
+    shortcuts->place(ButtonScDeskTop, 0, 0);
+    shortcuts->place(ButtonScStartMenu, 1, 0);
+    shortcuts->place(ButtonScStartUp, 2, 0);
 
-    auto *system = equalGrid(group(grid, 2, QStringLiteral("システム"), QStringLiteral("System")), 1, 3);
+    GridPanel *system = group(grid, 2, QStringLiteral("システム"), QStringLiteral("System"), 1, 3);
     ButtonDateTime = button(QStringLiteral("日付と時刻の設定"), QStringLiteral("Set Date Time"));
     ButtonDateTimeCpl = button(QStringLiteral("コントロールパネルで設定"), QStringLiteral("By ControlPanel"));
-    place(system, ButtonDateTime, 0, 0);
-    place(system, ButtonDateTimeCpl, 1, 0);
+    system->place(ButtonDateTime, 0, 0);
+    system->place(ButtonDateTimeCpl, 1, 0);
 }
 
 void TWendimoreForm::buildHandPage()
 {
-    auto *grid = equalGrid(TabSheetHand, 3, 1);
+    auto *grid = new GridPanel(TabSheetHand, 3, 1);
     struct HandGroup {
         const char *caption, *hint;
         bool reverse;
@@ -248,7 +275,7 @@ void TWendimoreForm::buildHandPage()
     };
     int column = 0;
     for (HandGroup &h : hands) {
-        auto *inner = equalGrid(group(grid, column++, QString::fromUtf8(h.caption), QString::fromUtf8(h.hint)), 2, 4);
+        GridPanel *inner = group(grid, column++, QString::fromUtf8(h.caption), QString::fromUtf8(h.hint), 2, 4);
         h.check = withHand(new CheckBox(QStringLiteral("戻る"), h.reverse), QStringLiteral("Reverse"));
         h.lengthLabel = label(QStringLiteral("長さ(%)"), QStringLiteral("Length"));
         h.widthLabel = label(QStringLiteral("太さ(%)"), QStringLiteral("Width"));
@@ -256,21 +283,21 @@ void TWendimoreForm::buildHandPage()
         h.width = spin(1, 99, 10, QStringLiteral("%"));
         h.rgb = rgbPanel(62, 22);
         h.colour = colourPanel();
-        place(inner, h.check, 0, 0, 15);
-        place(inner, h.lengthLabel, 1, 0, 0, 0);
-        place(inner, h.length, 1, 1);
-        place(inner, h.widthLabel, 2, 0, 0, 0);
-        place(inner, h.width, 2, 1);
-        placeCentred(inner, h.rgb, 3, 0);
-        place(inner, h.colour, 3, 1);
+        inner->place(h.check, 0, 0, kIndented);
+        inner->place(h.lengthLabel, 1, 0, kNoInset);
+        inner->place(h.length, 1, 1);
+        inner->place(h.widthLabel, 2, 0, kNoInset);
+        inner->place(h.width, 2, 1);
+        inner->placeCentred(h.rgb, 3, 0);
+        inner->place(h.colour, 3, 1);
     }
 }
 
 void TWendimoreForm::buildFramePage()
 {
-    auto *grid = equalGrid(TabSheetFrame, 3, 1);
+    auto *grid = new GridPanel(TabSheetFrame, 3, 1);
 
-    auto *dial = equalGrid(group(grid, 0, QStringLiteral("目盛"), QStringLiteral("Dial")), 2, 4);
+    GridPanel *dial = group(grid, 0, QStringLiteral("目盛"), QStringLiteral("Dial"), 2, 4);
     CheckBox4 = withHand(new CheckBox(QStringLiteral("表示"), true), QStringLiteral("Show"));
     CheckBox41 = withHand(new CheckBox(QStringLiteral("外寄せ"), false), QStringLiteral("Expand"));
     Label41 = label(QStringLiteral("長さ(%)"), QStringLiteral("Length"));
@@ -279,74 +306,66 @@ void TWendimoreForm::buildFramePage()
     SpinEdit42 = spin(1, 99, 10, QStringLiteral("%"));
     Panel43 = rgbPanel(62, 22);
     Panel4 = colourPanel();
-    place(dial, CheckBox4, 0, 0, 15);
-    place(dial, CheckBox41, 0, 1);
-    place(dial, Label41, 1, 0, 0, 0);
-    place(dial, SpinEdit41, 1, 1);
-    place(dial, Label42, 2, 0, 0, 0);
-    place(dial, SpinEdit42, 2, 1);
-    placeCentred(dial, Panel43, 3, 0);
-    place(dial, Panel4, 3, 1);
+    dial->place(CheckBox4, 0, 0, kIndented);
+    dial->place(CheckBox41, 0, 1);
+    dial->place(Label41, 1, 0, kNoInset);
+    dial->place(SpinEdit41, 1, 1);
+    dial->place(Label42, 2, 0, kNoInset);
+    dial->place(SpinEdit42, 2, 1);
+    dial->placeCentred(Panel43, 3, 0);
+    dial->place(Panel4, 3, 1);
 
-    auto *frame = equalGrid(group(grid, 1, QStringLiteral("内枠"), QStringLiteral("Frame")), 2, 4);
+    // The three shapes sit in one group box, which makes them one set.
+    GridPanel *frame = group(grid, 1, QStringLiteral("内枠"), QStringLiteral("Frame"), 2, 4);
     CheckBox5 = withHand(new CheckBox(QStringLiteral("表示"), true), QStringLiteral("Show"));
-    // The three shapes share one parent so that they form one set.
-    auto *shapes = new QWidget;
-    RadioButton51 = withHand(new RadioButton(QStringLiteral("四角"), true, shapes), QStringLiteral("Rectangle"));
-    RadioButton52 = withHand(new RadioButton(QStringLiteral("丸"), false, shapes), QStringLiteral("Circle"));
-    RadioButton53 = withHand(new RadioButton(QStringLiteral("楕円"), false, shapes), QStringLiteral("Ellipse"));
-    // Added directly (not in inset cells) so that the three stay siblings.
-    auto *shapeGrid = equalGrid(shapes, 2, 2);
-    shapeGrid->setContentsMargins(15, kInset, kInset, kInset);
-    shapeGrid->setHorizontalSpacing(15 + kInset);
-    shapeGrid->addWidget(RadioButton51, 0, 1);
-    shapeGrid->addWidget(RadioButton52, 1, 0);
-    shapeGrid->addWidget(RadioButton53, 1, 1);
+    RadioButton51 = withHand(new RadioButton(QStringLiteral("四角"), true), QStringLiteral("Rectangle"));
+    RadioButton52 = withHand(new RadioButton(QStringLiteral("丸"), false), QStringLiteral("Circle"));
+    RadioButton53 = withHand(new RadioButton(QStringLiteral("楕円"), false), QStringLiteral("Ellipse"));
     Label51 = label(QStringLiteral("幅(%)"), QStringLiteral("Width"));
     SpinEdit52 = spin(1, 99, 10, QStringLiteral("%"));
     Panel53 = rgbPanel(62, 22);
     Panel5 = colourPanel();
-    place(frame, CheckBox5, 0, 0, 15);
-    frame->addWidget(shapes, 0, 0, 2, 2);
-    shapes->lower();
-    place(frame, Label51, 2, 0, 0, 0);
-    place(frame, SpinEdit52, 2, 1);
-    placeCentred(frame, Panel53, 3, 0);
-    place(frame, Panel5, 3, 1);
+    frame->place(CheckBox5, 0, 0, kIndented);
+    frame->place(RadioButton51, 0, 1, kIndented);
+    frame->place(RadioButton52, 1, 0, kIndented);
+    frame->place(RadioButton53, 1, 1, kIndented);
+    frame->place(Label51, 2, 0, kNoInset);
+    frame->place(SpinEdit52, 2, 1);
+    frame->placeCentred(Panel53, 3, 0);
+    frame->place(Panel5, 3, 1);
 
-    auto *size = equalGrid(group(grid, 2, QStringLiteral("外枠"), QStringLiteral("Form Size")), 2, 4);
+    GridPanel *size = group(grid, 2, QStringLiteral("外枠"), QStringLiteral("Form Size"), 2, 4);
     CheckBox92 = withHand(new CheckBox(QStringLiteral("正方形"), true), QStringLiteral("Square"));
     Label91 = label(QStringLiteral("幅"), QStringLiteral("Form Size"));
     Label92 = label(QStringLiteral("高さ"), QStringLiteral("Form Size"));
     SpinEdit91 = spin(1, 2000, 200, QStringLiteral("Pixel"));
     SpinEdit92 = spin(1, 2000, 200, QStringLiteral("Pixel"));
     SpinEdit92->setEnabled(false);
-    place(size, CheckBox92, 0, 0, 15, kInset, 2);
-    place(size, Label91, 1, 0);
-    place(size, SpinEdit91, 1, 1);
-    place(size, Label92, 2, 0);
-    place(size, SpinEdit92, 2, 1);
+    size->place(CheckBox92, 0, 0, kIndented, 2);
+    size->place(Label91, 1, 0);
+    size->place(SpinEdit91, 1, 1);
+    size->place(Label92, 2, 0);
+    size->place(SpinEdit92, 2, 1);
 }
 
 void TWendimoreForm::buildGroundPage()
 {
-    auto *grid = equalGrid(TabSheetGround, 2, 1);
-    auto *colourBox = group(grid, 0, QStringLiteral("背景色"), QStringLiteral("BackBoard"));
-    auto *inner = equalGrid(colourBox, 2, 4);
-    RadioButton72 = withHand(new RadioButton(QStringLiteral("背景透過"), false, colourBox), QStringLiteral("Transparent"));
-    RadioButton73 = withHand(new RadioButton(QStringLiteral("色設定"), true, colourBox), QStringLiteral("Color"));
+    auto *grid = new GridPanel(TabSheetGround, 2, 1);
+    // The two mode buttons sit in one group box, which makes them one set.
+    GridPanel *colour = group(grid, 0, QStringLiteral("背景色"), QStringLiteral("BackBoard"), 2, 4);
+    RadioButton72 = withHand(new RadioButton(QStringLiteral("背景透過"), false), QStringLiteral("Transparent"));
+    RadioButton73 = withHand(new RadioButton(QStringLiteral("色設定"), true), QStringLiteral("Color"));
     Panel73 = rgbPanel(78, 20);
     Panel7 = colourPanel();
     CheckBox71 = withHand(new CheckBox(QStringLiteral("ランダム（分）"), false), QStringLiteral("Random"));
     SpinEdit71 = spin(1, 60, 10, QStringLiteral("Minute"));
     SpinEdit71->setEnabled(false);
-    // The two mode buttons sit directly in the group box, which makes them one set.
-    inner->addWidget(RadioButton72, 0, 0);
-    inner->addWidget(RadioButton73, 1, 0);
-    placeCentred(inner, Panel73, 2, 0);
-    place(inner, Panel7, 2, 1);
-    place(inner, CheckBox71, 3, 0, 15);
-    place(inner, SpinEdit71, 3, 1, kInset, 0);
+    colour->place(RadioButton72, 0, 0);
+    colour->place(RadioButton73, 1, 0);
+    colour->placeCentred(Panel73, 2, 0, kIndented);
+    colour->place(Panel7, 2, 1);
+    colour->place(CheckBox71, 3, 0, kIndented);
+    colour->place(SpinEdit71, 3, 1, {3, 0, 3, 3});
 
     RadioGroup8 = new RadioGroup(QStringLiteral("パターン"),
                                  {QStringLiteral("プレーン"), QStringLiteral("クリア"), QStringLiteral("横ストライプ"),
@@ -354,56 +373,54 @@ void TWendimoreForm::buildGroundPage()
                                   QStringLiteral("メッシュ"), QStringLiteral("斜めメッシュ")},
                                  2, 0);
     RadioGroup8->setToolTip(QStringLiteral("Pattern"));
-    auto *cell = new QWidget;
-    auto *cellLayout = new QVBoxLayout(cell);
-    cellLayout->setContentsMargins(kInset, kInset, kInset, kInset);
-    cellLayout->addWidget(RadioGroup8);
-    grid->addWidget(cell, 0, 1);
+    grid->place(RadioGroup8, 0, 1);
 }
 
 void TWendimoreForm::buildWholePage()
 {
-    auto *grid = equalGrid(TabSheetWhole, 3, 1);
+    auto *grid = new GridPanel(TabSheetWhole, 3, 1);
+    constexpr Insets byHalf{6, 3, 3, 3};
 
-    auto *translucent = equalGrid(group(grid, 0, QStringLiteral("半透明"), QStringLiteral("Translucent")), 2, 3);
+    GridPanel *translucent = group(grid, 0, QStringLiteral("半透明"), QStringLiteral("Translucent"), 2, 3);
     CheckBox62 = withHand(new CheckBox(QStringLiteral("濃度(%)"), false), QStringLiteral("Density"));
     SpinEdit62 = spin(1, 99, 50, QStringLiteral("%"));
     CheckBox63 = withHand(new CheckBox(QStringLiteral("連続増減"), false), QStringLiteral("Gradual "));
     CheckBox63->setEnabled(false);
-    place(translucent, CheckBox62, 0, 0);
-    place(translucent, SpinEdit62, 0, 1);
-    place(translucent, CheckBox63, 1, 0, kInset, kInset, 2);
+    translucent->place(CheckBox62, 0, 0);
+    translucent->place(SpinEdit62, 0, 1);
+    translucent->place(CheckBox63, 1, 0, {}, 2);
 
-    auto *view = equalGrid(group(grid, 1, QStringLiteral("表示"), QStringLiteral("View")), 2, 3);
+    GridPanel *view = group(grid, 1, QStringLiteral("表示"), QStringLiteral("View"), 2, 3);
     CheckBox91 = withHand(new CheckBox(QStringLiteral("常に最前面に表示"), false), QStringLiteral("Stay OnTop"));
     ButtonCopyBmp = button(QStringLiteral("画像をコピー"), QStringLiteral("Copy Picture BMP"));
     ButtonSaveBmp = button(QStringLiteral("画像を保存"), QStringLiteral("Save Picture BMP..."));
-    place(view, CheckBox91, 0, 0, 6, kInset, 2);
-    place(view, ButtonCopyBmp, 1, 0, kInset, kInset, 2);
-    place(view, ButtonSaveBmp, 2, 0, kInset, kInset, 2);
+    view->place(CheckBox91, 0, 0, byHalf, 2);
+    view->place(ButtonCopyBmp, 1, 0, {}, 2);
+    view->place(ButtonSaveBmp, 2, 0, {}, 2);
 
-    auto *overall = equalGrid(group(grid, 2, QStringLiteral("全般"), QStringLiteral("OverAll")), 2, 3);
+    GridPanel *overall = group(grid, 2, QStringLiteral("全般"), QStringLiteral("OverAll"), 2, 3);
     CheckBox93 = withHand(new CheckBox(QStringLiteral("Show Item Hint"), false), QStringLiteral("Show ItemHint"));
     ButtonVanish = button(QStringLiteral("時計だけ表示"), QStringLiteral("Show Clock Only"));
     ButtonReset = button(QStringLiteral("設定を初期化"), QStringLiteral("Reset All"));
-    place(overall, CheckBox93, 0, 0, 6, kInset, 2);
-    place(overall, ButtonVanish, 1, 0, kInset, kInset, 2);
-    place(overall, ButtonReset, 2, 0, kInset, kInset, 2);
+    overall->place(CheckBox93, 0, 0, byHalf, 2);
+    overall->place(ButtonVanish, 1, 0, {}, 2);
+    overall->place(ButtonReset, 2, 0, {}, 2);
 }
 
 void TWendimoreForm::buildHelpPage()
 {
-    auto *grid = equalGrid(TabSheetHelp, 2, 3, kInset);
+    auto *grid = new GridPanel(TabSheetHelp, 2, 3);
+    grid->setContentsMargins(3, 3, 3, 3);
     ButtonHelp = button(QStringLiteral("ヘルプ"), QStringLiteral("Show Help"));
     ButtonDonation = button(QStringLiteral("開発支援"), QStringLiteral("Donation"));
     ButtonAbout = button(QStringLiteral("バージョン情報"), QStringLiteral("About"));
     ButtonHomeSite = button(QStringLiteral("ホームサイト"), QStringLiteral("HomePage"));
     ButtonProperties = button(QStringLiteral("プロパティ表示"), QStringLiteral("Properties"));
-    place(grid, ButtonHelp, 0, 0);
-    place(grid, ButtonDonation, 0, 1);
-    place(grid, ButtonAbout, 1, 0);
-    place(grid, ButtonHomeSite, 1, 1);
-    place(grid, ButtonProperties, 2, 0);
+    grid->place(ButtonHelp, 0, 0);
+    grid->place(ButtonDonation, 0, 1);
+    grid->place(ButtonAbout, 1, 0);
+    grid->place(ButtonHomeSite, 1, 1);
+    grid->place(ButtonProperties, 2, 0);
 }
 
 } // namespace wendimore

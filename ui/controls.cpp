@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStackedWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -66,6 +67,17 @@ void SpinEdit::stepBy(int steps)
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 {
     return StepUpEnabled | StepDownEnabled;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+PageUp and Ctrl+PageDown turn the page the field is on, not the number.
+    if ((event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        && (event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)
@@ -167,6 +179,7 @@ Panel::Panel(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void Panel::setColour(TColor c)
@@ -202,6 +215,13 @@ void Panel::paintEvent(QPaintEvent *event)
             p.setPen(resolveColour(m_fontColour));
             p.drawText(contentsRect(), Qt::AlignCenter, m_caption);
         }
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+            focus.backgroundColor = resolveColour(m_colour);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
     }
     QFrame::paintEvent(event);
 }
@@ -211,6 +231,19 @@ void Panel::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
         onClick();
     QFrame::mouseReleaseEvent(event);
+}
+
+void Panel::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat()
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (onClick)
+            onClick();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 // ---- Button -----------------------------------------------------------------------------
@@ -259,7 +292,9 @@ PageControl::PageControl(QWidget *parent)
       m_blank(new QWidget(m_stack))
 {
     m_tabs->setExpanding(false);
-    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
+    // Tabs of a fifth or a quarter of the width always fit; no scroll arrows to stop at.
+    m_tabs->setUsesScrollButtons(false);
     m_tabs->setDrawBase(true);
     m_stack->addWidget(m_blank);
     auto *layout = new QVBoxLayout(this);
@@ -282,9 +317,35 @@ void PageControl::addPage(QWidget *page, const QString &caption)
         setActivePageIndex(0);
 }
 
+void PageControl::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    int step = 0;
+    if (mods == Qt::ControlModifier && (key == Qt::Key_Tab || key == Qt::Key_PageDown))
+        step = 1;
+    else if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) && (key == Qt::Key_Backtab || key == Qt::Key_Tab))
+             || (mods == Qt::ControlModifier && key == Qt::Key_PageUp))
+        step = -1;
+    if (step == 0 || pageCount() == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Round the pages, as the user's tabbed dialogs do; with no page active the first or last.
+    const int from = m_active < 0 ? (step > 0 ? -1 : 0) : m_active;
+    setActivePageIndex((from + step + pageCount()) % pageCount());
+}
+
 int PageControl::pageCount() const
 {
     return m_tabs->count();
+}
+
+QWidget *PageControl::page(int index) const
+{
+    // The stack's first widget is the blank shown while no page is active.
+    return index >= 0 && index < pageCount() ? m_stack->widget(index + 1) : nullptr;
 }
 
 void PageControl::setActivePageIndex(int index)

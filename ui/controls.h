@@ -42,6 +42,7 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
@@ -98,7 +99,8 @@ private:
     int m_index = -1;
 };
 
-// Clickable panel: a colour swatch or a caption on its own background.
+// Clickable panel: a colour swatch or a caption on its own background. It takes the focus by Tab
+// and by click, and Space or Enter clicks it as the mouse does.
 class Panel : public QFrame {
     Q_OBJECT
 public:
@@ -116,6 +118,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TColor m_colour = clBtnFace;
@@ -146,6 +149,9 @@ private:
 };
 
 // Tabbed pages. An index outside the pages leaves no page active and reads back as -1.
+// Ctrl+Tab and Ctrl+PageDown go to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the previous
+// one, from the tabs or from anywhere on the page; the innermost page control around the focus
+// answers. The tabs take the focus, and the arrow keys move between them.
 class PageControl : public QWidget {
     Q_OBJECT
 public:
@@ -153,10 +159,14 @@ public:
 
     void addPage(QWidget *page, const QString &caption);
     int pageCount() const;
+    QWidget *page(int index) const;
     int activePageIndex() const { return m_active; }
     void setActivePageIndex(int index);
     void setTabWidth(int width) { m_tabs->setTabWidth(width); }
     FixedTabBar *tabBar() const { return m_tabs; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     FixedTabBar *m_tabs;

@@ -1,15 +1,15 @@
 #include "ui/menu.h"
 
+#include <QActionGroup>
+
 namespace wendimore {
 
 MenuItem::MenuItem(const QString &caption, const QString &hint, QObject *parent) : QAction(caption, parent)
 {
     setToolTip(hint);
     setStatusTip(hint);
+    // A checkable action has flipped its tick, and its group unticked the others, already.
     connect(this, &QAction::triggered, this, [this] {
-        // A checkable action has flipped its tick already.
-        if (isCheckable() && isChecked())
-            untickSiblings();
         if (onClick)
             onClick();
     });
@@ -22,7 +22,18 @@ void MenuItem::setAutoCheck(bool on)
 
 void MenuItem::setRadioGroup(int group)
 {
-    m_group = group;
+    if (group == 0 || !parent())
+        return;
+    // Items of an exclusive action group are drawn with the round mark of radio items; the
+    // optional kind lets a click untick the ticked item without ticking another.
+    const QByteArray name = "radioGroup" + QByteArray::number(group);
+    auto *actions = parent()->findChild<QActionGroup *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!actions) {
+        actions = new QActionGroup(parent());
+        actions->setObjectName(QString::fromLatin1(name));
+        actions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
+    actions->addAction(this);
 }
 
 void MenuItem::setTicked(bool on)
@@ -31,17 +42,6 @@ void MenuItem::setTicked(bool on)
     if (!isCheckable())
         setCheckable(true);
     setChecked(on);
-    if (on)
-        untickSiblings();
-}
-
-void MenuItem::untickSiblings()
-{
-    if (m_group == 0 || !parent())
-        return;
-    for (MenuItem *item : parent()->findChildren<MenuItem *>())
-        if (item != this && item->m_group == m_group)
-            item->setChecked(false);
 }
 
 } // namespace wendimore

@@ -20,10 +20,6 @@ public:
     void setTicked(bool on);
 
     Handler onClick;
-
-private:
-    void untickSiblings();
-    int m_group = 0;
 };
 
 } // namespace wendimore

@@ -1,5 +1,7 @@
 #include "ui/prompts.h"
 
+#include "ui/system_colours.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -46,7 +48,8 @@ public:
 
     std::optional<TColor> chooseColour(TColor initial) override
     {
-        QColorDialog dialog(QColor(redOf(initial), greenOf(initial), blueOf(initial)));
+        // A system colour opens on the colour it stands for, as its swatch shows it.
+        QColorDialog dialog(resolveColour(initial));
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         const QColor c = dialog.selectedColor();
@@ -82,6 +85,8 @@ public:
 private:
     static void configure(QFileDialog &dialog, const FileDialogOptions &options)
     {
+        // Each type shows its own label; the patterns in the last parentheses only filter.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilters(options.filters);
         if (!options.filters.isEmpty())
             dialog.selectNameFilter(options.filters.first());

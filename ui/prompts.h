@@ -13,7 +13,7 @@ namespace wendimore {
 enum class Answer { Yes, No, Cancel };
 
 struct FileDialogOptions {
-    QStringList filters;      // "label (mask)" pairs as Qt writes them, the first preselected
+    QStringList filters;      // "label (patterns)"; the dialog shows the label, the first is preselected
     QString defaultSuffix;    // without the dot
     QString folder;           // where the dialog opens; empty lets the platform choose
     QString fileName;         // preset name
@@ -31,6 +31,7 @@ public:
     virtual Answer question(const QString &text, bool yesNoCancel) = 0;
     // Error report of a handler: the error's own text in a message box.
     virtual void error(const QString &text) = 0;
+    // Opens on the colour that `initial` paints; gives the colour chosen, nothing when cancelled.
     virtual std::optional<TColor> chooseColour(TColor initial) = 0;
     virtual std::optional<QString> openFile(const FileDialogOptions &options) = 0;
     virtual std::optional<QString> saveFile(const FileDialogOptions &options) = 0;

@@ -106,3 +106,19 @@ TEST(AboutBox, EveryRepaintDrawsANewGradientFromWhite)
     EXPECT_TRUE(seenVertical);
     EXPECT_TRUE(seenHorizontal);
 }
+
+TEST(AboutBox, APartRepaintedOnItsOwnKeepsTheGradientUnderIt)
+{
+    AboutBox box(QStringLiteral("Wendimore"), sampleText);
+    box.show();
+    QImage image = box.grab().toImage();
+    const QImage whole = image;
+    // Only the text's rectangle, as when the label repaints: the box paints under it again.
+    const QRect text = box.textLabel()->geometry();
+    box.render(&image, text.topLeft(), QRegion(text));
+    EXPECT_EQ(image, whole) << "the repainted part matches the gradient around it";
+
+    // A whole repaint still draws a new one.
+    const QImage next = box.grab().toImage();
+    EXPECT_NE(next.pixel(next.width() - 1, next.height() - 1), whole.pixel(whole.width() - 1, whole.height() - 1));
+}

@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+#include <map>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -133,6 +136,44 @@ TEST(ClockMenu, HasEveryItemInOrder)
     EXPECT_FALSE(clock.P1ShowBoth->ticked());
     for (MenuItem *item : {clock.P1Square, clock.P1Maximize, clock.P1StayOnTop})
         EXPECT_FALSE(item->ticked()) << item->text().toStdString();
+}
+
+// Records the mark each menu item is drawn with.
+class MarkRecorder : public QProxyStyle {
+public:
+    mutable std::map<QString, QStyleOptionMenuItem::CheckType> marks;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option); item && element == CE_MenuItem)
+            marks[item->text] = item->checkType;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+TEST(ClockMenu, DisplayModesAreDrawnAsRadioItemsTheOthersAsTicks)
+{
+    TWendimoreForm settings;
+    TForm2 clock(settings);
+    MarkRecorder recorder;
+    clock.PopupMenu1->setStyle(&recorder);
+    clock.PopupMenu1->popup(QPoint(10, 10));
+    clock.PopupMenu1->grab();
+    clock.PopupMenu1->hide();
+    clock.PopupMenu1->setStyle(nullptr);
+    const std::pair<const char *, QStyleOptionMenuItem::CheckType> rows[] = {
+        {"時計だけ", QStyleOptionMenuItem::Exclusive},
+        {"時計＋設定", QStyleOptionMenuItem::Exclusive},
+        {"正方形", QStyleOptionMenuItem::NonExclusive},
+        {"最大化", QStyleOptionMenuItem::NonExclusive},
+        {"常に最前面に表示", QStyleOptionMenuItem::NonExclusive},
+        {"画像をコピー", QStyleOptionMenuItem::NotCheckable},
+    };
+    for (const auto &[caption, mark] : rows) {
+        SCOPED_TRACE(caption);
+        ASSERT_EQ(recorder.marks.count(QString::fromUtf8(caption)), 1u);
+        EXPECT_EQ(recorder.marks[QString::fromUtf8(caption)], mark);
+    }
 }
 
 TEST(ClockMenu, F1ShowsTheHelpFromTheClockWindow)

@@ -4,9 +4,11 @@
 
 #include "platform/date_texts.h"
 #include "settings/clock_settings.h"
+#include "ui/controls_grid.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QWindow>
@@ -172,8 +174,6 @@ TEST_F(SettingsLayout, PagesHaveTheirTabCaptionsAndHints)
     }
     EXPECT_TRUE(form.TabSheetSettings->isAncestorOf(form.PageControl2));
     EXPECT_EQ(form.PageControl2->activePageIndex(), 3) << "全体 is active at design";
-    EXPECT_EQ(form.PageControl1->tabBar()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(form.PageControl2->tabBar()->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(SettingsLayout, SpinFieldsHaveTheirRangesAndDesignValues)
@@ -265,6 +265,212 @@ TEST_F(SettingsLayout, HandCursorOverButtonsChoicesAndPanelsArrowElsewhere)
     }
     // 16 buttons, 12 check boxes, 5 radio buttons, 12 panels.
     EXPECT_EQ(hands, 16 + 12 + 5 + 12);
+}
+
+// Makes the pages that hold `w` the active ones.
+void bringIntoView(TWendimoreForm &s, QWidget *w)
+{
+    const std::pair<PageControl *, std::vector<QWidget *>> levels[] = {
+        {s.PageControl1, {s.TabSheetFile, s.TabSheetSettings, s.TabSheetHelp}},
+        {s.PageControl2, {s.TabSheetHand, s.TabSheetFrame, s.TabSheetGround, s.TabSheetWhole}},
+    };
+    for (const auto &[pages, sheets] : levels)
+        for (int i = 0; i < int(sheets.size()); ++i)
+            if (sheets[size_t(i)]->isAncestorOf(w))
+                pages->setActivePageIndex(i);
+}
+
+TEST_F(SettingsLayout, EveryControlSitsInItsCellAtTheDesignSize)
+{
+    TWendimoreForm &f = form;
+    constexpr Insets cell{3, 3, 3, 3}, none{0, 0, 0, 0}, in15{15, 3, 3, 3}, in6{6, 3, 3, 3};
+    struct Row {
+        const char *name;
+        QWidget *control;
+        int columns, rows; // of the grid that holds it
+        int row, column;
+        Insets insets = {3, 3, 3, 3};
+        int span = 1;
+        QSize ownSize = {}; // kept, centred in what the insets leave
+    };
+    const QSize rgb(62, 22);
+    const Row rows[] = {
+        {"PageControl2", f.PageControl2, 1, 1, 0, 0, {6, 3, 6, 3}},
+        {"GroupBox8", f.ButtonLoad->parentWidget(), 3, 1, 0, 0},
+        {"GroupBox11", f.ButtonScDeskTop->parentWidget(), 3, 1, 0, 1},
+        {"GroupBox12", f.ButtonDateTime->parentWidget(), 3, 1, 0, 2},
+        {"ButtonLoad", f.ButtonLoad, 1, 3, 0, 0},
+        {"ButtonSave", f.ButtonSave, 1, 3, 1, 0},
+        {"ButtonSetSample", f.ButtonSetSample, 1, 3, 2, 0},
+        {"ButtonScDeskTop", f.ButtonScDeskTop, 1, 3, 0, 0},
+        {"ButtonScStartMenu", f.ButtonScStartMenu, 1, 3, 1, 0},
+        {"ButtonScStartUp", f.ButtonScStartUp, 1, 3, 2, 0},
+        {"ButtonDateTime", f.ButtonDateTime, 1, 3, 0, 0},
+        {"ButtonDateTimeCpl", f.ButtonDateTimeCpl, 1, 3, 1, 0},
+
+        {"GroupBox1", f.CheckBox1->parentWidget(), 3, 1, 0, 0},
+        {"GroupBox3", f.CheckBox3->parentWidget(), 3, 1, 0, 2},
+        {"CheckBox1", f.CheckBox1, 2, 4, 0, 0, in15},
+        {"Label11", f.Label11, 2, 4, 1, 0, none},
+        {"SpinEdit11", f.SpinEdit11, 2, 4, 1, 1},
+        {"Label12", f.Label12, 2, 4, 2, 0, none},
+        {"SpinEdit12", f.SpinEdit12, 2, 4, 2, 1},
+        {"Panel13", f.Panel13, 2, 4, 3, 0, cell, 1, rgb},
+        {"Panel1", f.Panel1, 2, 4, 3, 1},
+        {"CheckBox2", f.CheckBox2, 2, 4, 0, 0, in15},
+        {"Label21", f.Label21, 2, 4, 1, 0, none},
+        {"Label22", f.Label22, 2, 4, 2, 0, none},
+        {"Panel23", f.Panel23, 2, 4, 3, 0, cell, 1, rgb},
+        {"CheckBox3", f.CheckBox3, 2, 4, 0, 0, in15},
+        {"Label31", f.Label31, 2, 4, 1, 0, none},
+        {"SpinEdit31", f.SpinEdit31, 2, 4, 1, 1},
+        {"Label32", f.Label32, 2, 4, 2, 0, none},
+        {"SpinEdit32", f.SpinEdit32, 2, 4, 2, 1},
+        {"Panel33", f.Panel33, 2, 4, 3, 0, cell, 1, rgb},
+        {"Panel3", f.Panel3, 2, 4, 3, 1},
+
+        {"GroupBox4", f.CheckBox4->parentWidget(), 3, 1, 0, 0},
+        {"GroupBox5", f.CheckBox5->parentWidget(), 3, 1, 0, 1},
+        {"GroupBox13", f.CheckBox92->parentWidget(), 3, 1, 0, 2},
+        {"CheckBox4", f.CheckBox4, 2, 4, 0, 0, in15},
+        {"CheckBox41", f.CheckBox41, 2, 4, 0, 1},
+        {"Label41", f.Label41, 2, 4, 1, 0, none},
+        {"SpinEdit41", f.SpinEdit41, 2, 4, 1, 1},
+        {"Label42", f.Label42, 2, 4, 2, 0, none},
+        {"SpinEdit42", f.SpinEdit42, 2, 4, 2, 1},
+        {"Panel43", f.Panel43, 2, 4, 3, 0, cell, 1, rgb},
+        {"Panel4", f.Panel4, 2, 4, 3, 1},
+        {"CheckBox5", f.CheckBox5, 2, 4, 0, 0, in15},
+        {"RadioButton51", f.RadioButton51, 2, 4, 0, 1, in15},
+        {"RadioButton52", f.RadioButton52, 2, 4, 1, 0, in15},
+        {"RadioButton53", f.RadioButton53, 2, 4, 1, 1, in15},
+        {"Label51", f.Label51, 2, 4, 2, 0, none},
+        {"SpinEdit52", f.SpinEdit52, 2, 4, 2, 1},
+        {"Panel53", f.Panel53, 2, 4, 3, 0, cell, 1, rgb},
+        {"Panel5", f.Panel5, 2, 4, 3, 1},
+        {"CheckBox92", f.CheckBox92, 2, 4, 0, 0, in15, 2},
+        {"Label91", f.Label91, 2, 4, 1, 0},
+        {"SpinEdit91", f.SpinEdit91, 2, 4, 1, 1},
+        {"Label92", f.Label92, 2, 4, 2, 0},
+        {"SpinEdit92", f.SpinEdit92, 2, 4, 2, 1},
+
+        {"GroupBox7", f.RadioButton72->parentWidget(), 2, 1, 0, 0},
+        {"RadioGroup8", f.RadioGroup8, 2, 1, 0, 1},
+        {"RadioButton72", f.RadioButton72, 2, 4, 0, 0},
+        {"RadioButton73", f.RadioButton73, 2, 4, 1, 0},
+        {"Panel73", f.Panel73, 2, 4, 2, 0, in15, 1, QSize(78, 20)},
+        {"Panel7", f.Panel7, 2, 4, 2, 1},
+        {"CheckBox71", f.CheckBox71, 2, 4, 3, 0, in15},
+        {"SpinEdit71", f.SpinEdit71, 2, 4, 3, 1, {3, 0, 3, 3}},
+
+        {"GroupBox6", f.CheckBox62->parentWidget(), 3, 1, 0, 0},
+        {"GroupBox10", f.CheckBox93->parentWidget(), 3, 1, 0, 2},
+        {"CheckBox62", f.CheckBox62, 2, 3, 0, 0},
+        {"SpinEdit62", f.SpinEdit62, 2, 3, 0, 1},
+        {"CheckBox63", f.CheckBox63, 2, 3, 1, 0, cell, 2},
+        {"CheckBox91", f.CheckBox91, 2, 3, 0, 0, in6, 2},
+        {"ButtonCopyBmp", f.ButtonCopyBmp, 2, 3, 1, 0, cell, 2},
+        {"ButtonSaveBmp", f.ButtonSaveBmp, 2, 3, 2, 0, cell, 2},
+        {"CheckBox93", f.CheckBox93, 2, 3, 0, 0, in6, 2},
+        {"ButtonVanish", f.ButtonVanish, 2, 3, 1, 0, cell, 2},
+        {"ButtonReset", f.ButtonReset, 2, 3, 2, 0, cell, 2},
+
+        {"ButtonHelp", f.ButtonHelp, 2, 3, 0, 0},
+        {"ButtonDonation", f.ButtonDonation, 2, 3, 0, 1},
+        {"ButtonAbout", f.ButtonAbout, 2, 3, 1, 0},
+        {"ButtonHomeSite", f.ButtonHomeSite, 2, 3, 1, 1},
+        {"ButtonProperties", f.ButtonProperties, 2, 3, 2, 0},
+    };
+    form.resize(480, 219);
+    form.show();
+    EXPECT_EQ(form.PageControl1->geometry(), QRect(0, 0, 480, 200));
+    EXPECT_EQ(form.StatusBar1->geometry(), QRect(0, 200, 480, 19));
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        bringIntoView(form, r.control);
+        ASSERT_TRUE(r.control->isVisible());
+        // The grid divides what its holder leaves inside its frame; the help page's grid keeps
+        // 3 pixels off the page.
+        QWidget *holder = r.control->parentWidget();
+        const QRect area = holder == form.TabSheetHelp ? holder->rect().adjusted(3, 3, -3, -3) : holder->contentsRect();
+        const auto edge = [](int i, int n, int extent) { return i * extent / n; };
+        const QRect cellRect(QPoint(area.left() + edge(r.column, r.columns, area.width()),
+                                    area.top() + edge(r.row, r.rows, area.height())),
+                             QPoint(area.left() + edge(r.column + r.span, r.columns, area.width()) - 1,
+                                    area.top() + edge(r.row + 1, r.rows, area.height()) - 1));
+        const QRect inner =
+            cellRect.adjusted(r.insets.left, r.insets.top, -r.insets.right, -r.insets.bottom);
+        const QRect actual = r.control->geometry();
+        if (r.ownSize.isEmpty()) {
+            EXPECT_EQ(actual, inner);
+        } else {
+            EXPECT_EQ(actual.size(), r.ownSize);
+            EXPECT_LE(std::abs(actual.center().x() - inner.center().x()), 1) << "centred across";
+            EXPECT_LE(std::abs(actual.center().y() - inner.center().y()), 1) << "centred down";
+        }
+    }
+}
+
+TEST_F(SettingsLayout, TakesEverySizeItIsGiven)
+{
+    // The design size, a stored size below it, the first start's third of a 1280 x 800 work area.
+    for (const QSize size : {QSize(480, 219), QSize(300, 150), QSize(426, 266), QSize(120, 60)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        form.resize(size);
+        form.show();
+        EXPECT_EQ(form.size(), size);
+        EXPECT_LE(form.minimumSize().width(), size.width());
+        EXPECT_LE(form.minimumSize().height(), size.height());
+    }
+}
+
+// The bounds of the caption's ink: the pixels much darker than the face they are drawn on.
+QRect inkOf(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 110)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(SettingsLayout, EveryCaptionIsWholeAtTheDesignAndTheFirstStartSizes)
+{
+    // The first start takes a third of the work area, 426 x 266 on a 1280 x 800 screen; taken as
+    // the outer size, a thin frame and a title bar leave about 424 x 245 inside.
+    std::vector<QWidget *> all;
+    for (QAbstractButton *b : form.findChildren<QAbstractButton *>())
+        if (!b->text().isEmpty())
+            all.push_back(b);
+    for (QLabel *l : form.findChildren<QLabel *>())
+        if (!l->text().isEmpty() && l != form.StatusPanel)
+            all.push_back(l);
+    ASSERT_FALSE(all.empty());
+    for (QWidget *w : all)
+        w->setEnabled(true); // greyed text is measured as ink too
+    form.show();
+    for (const QSize size : {QSize(480, 219), QSize(426, 266), QSize(424, 245)}) {
+        form.resize(size);
+        for (QWidget *w : all) {
+            SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height() << " "
+                                              << captionOf(w).toStdString());
+            bringIntoView(form, w);
+            ASSERT_TRUE(w->isVisible());
+            const QRect shown = inkOf(w);
+            // The same control with room to spare draws its caption whole.
+            const QSize placed = w->size();
+            w->resize(placed + QSize(300, 40));
+            const QRect whole = inkOf(w);
+            w->resize(placed);
+            ASSERT_FALSE(whole.isEmpty());
+            // A centred caption may land half a pixel apart in the wider control.
+            const int slack = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) ? 0 : 1;
+            EXPECT_GE(shown.width(), whole.width() - slack);
+            EXPECT_GE(shown.height(), whole.height() - slack);
+        }
+    }
 }
 
 TEST(SettingsHints, AreOffUntilTheCheckBoxSaysOtherwise)
@@ -693,17 +899,145 @@ TEST_F(SettingsHandlers, RandomBackgroundWaitsTheMinutesAndRestartsOnAChange)
     EXPECT_EQ(s.Timer2->interval(), 120000);
 }
 
-// Makes the pages that hold `w` the active ones.
-void bringIntoView(TWendimoreForm &s, QWidget *w)
+// A key pressed and released where the keyboard focus is.
+void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    const std::pair<PageControl *, std::vector<QWidget *>> levels[] = {
-        {s.PageControl1, {s.TabSheetFile, s.TabSheetSettings, s.TabSheetHelp}},
-        {s.PageControl2, {s.TabSheetHand, s.TabSheetFrame, s.TabSheetGround, s.TabSheetWhole}},
+    QWidget *target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(target, &release);
+}
+
+class SettingsKeyboard : public SettingsHandlers {
+protected:
+    void SetUp() override
+    {
+        SettingsHandlers::SetUp();
+        settings->activateWindow();
+        QApplication::setActiveWindow(settings.get());
+    }
+    QWidget *focus() const { return QApplication::focusWidget(); }
+};
+
+TEST_F(SettingsKeyboard, TabVisitsEveryControlOfThePageInLayoutOrder)
+{
+    TWendimoreForm &s = *settings;
+    QWidget *tabs1 = s.PageControl1->tabBar();
+    QWidget *tabs2 = s.PageControl2->tabBar();
+    std::vector<QWidget *> patterns;
+    for (int i = 0; i < s.RadioGroup8->count(); ++i)
+        patterns.push_back(s.RadioGroup8->item(i));
+    struct Row {
+        const char *page;
+        int page1, page2;
+        std::vector<QWidget *> order; // from the outer tabs round to them again; greyed controls are passed
     };
-    for (const auto &[pages, sheets] : levels)
-        for (int i = 0; i < int(sheets.size()); ++i)
-            if (sheets[size_t(i)]->isAncestorOf(w))
-                pages->setActivePageIndex(i);
+    const Row rows[] = {
+        {"ファイル", 0, 0, {tabs1, s.ButtonLoad, s.ButtonSave, s.ButtonSetSample, s.ButtonScDeskTop, s.ButtonScStartMenu,
+                           s.ButtonScStartUp, s.ButtonDateTime, s.ButtonDateTimeCpl}},
+        {"針", 1, 0, {tabs1, tabs2, s.CheckBox1, s.SpinEdit11, s.SpinEdit12, s.Panel13, s.Panel1, s.CheckBox2,
+                      s.SpinEdit21, s.SpinEdit22, s.Panel23, s.Panel2, s.CheckBox3, s.SpinEdit31, s.SpinEdit32,
+                      s.Panel33, s.Panel3}},
+        {"周囲", 1, 1, {tabs1, tabs2, s.CheckBox4, s.CheckBox41, s.SpinEdit41, s.SpinEdit42, s.Panel43, s.Panel4,
+                        s.CheckBox5, s.RadioButton51, s.RadioButton52, s.RadioButton53, s.SpinEdit52, s.Panel53,
+                        s.Panel5, s.CheckBox92, s.SpinEdit91, s.SpinEdit92}},
+        {"背景", 1, 2, {tabs1, tabs2, s.RadioButton72, s.RadioButton73, s.Panel73, s.Panel7, s.CheckBox71, s.SpinEdit71}},
+        {"全体", 1, 3, {tabs1, tabs2, s.CheckBox62, s.CheckBox91, s.ButtonCopyBmp, s.ButtonSaveBmp, s.CheckBox93,
+                        s.ButtonVanish, s.ButtonReset}},
+        {"ヘルプ", 2, 0, {tabs1, s.ButtonHelp, s.ButtonDonation, s.ButtonAbout, s.ButtonHomeSite, s.ButtonProperties}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.page);
+        std::vector<QWidget *> expected = r.order;
+        if (r.page2 == 2)
+            expected.insert(expected.end(), patterns.begin(), patterns.end());
+        s.PageControl1->setActivePageIndex(r.page1);
+        s.PageControl2->setActivePageIndex(r.page2);
+        tabs1->setFocus();
+        ASSERT_EQ(focus(), tabs1);
+        std::vector<QWidget *> visited{focus()};
+        for (size_t i = 0; i < expected.size() + 5 && visited.size() <= expected.size(); ++i) {
+            pressKey(Qt::Key_Tab);
+            if (focus() == tabs1)
+                break;
+            visited.push_back(focus());
+        }
+        EXPECT_EQ(visited, expected);
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focus(), expected.back()) << "Shift+Tab goes back";
+    }
+}
+
+TEST_F(SettingsKeyboard, CtrlTabAndCtrlPageKeysTurnTheInnermostPagesRound)
+{
+    TWendimoreForm &s = *settings;
+    s.PageControl1->setActivePageIndex(1);
+    s.PageControl2->setActivePageIndex(0);
+    s.Panel1->setFocus();
+    ASSERT_EQ(focus(), s.Panel1);
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int page1, page2;
+        QWidget *focusAfter;
+    };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Step steps[] = {
+        {Qt::Key_Tab, ctrl, 1, 1, s.CheckBox4}, // the focus moves onto the page that shows
+        {Qt::Key_PageDown, ctrl, 1, 2, s.RadioButton72},
+        {Qt::Key_PageUp, ctrl, 1, 1, s.CheckBox4},
+        {Qt::Key_Backtab, ctrlShift, 1, 0, s.Panel1}, // back where it was on that page
+        {Qt::Key_Backtab, ctrlShift, 1, 3, s.CheckBox62}, // round from the first to the last
+        {Qt::Key_Tab, ctrl, 1, 0, s.Panel1},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(::testing::Message() << step.page1 << "/" << step.page2);
+        pressKey(step.key, step.modifiers);
+        EXPECT_EQ(s.PageControl1->activePageIndex(), step.page1);
+        EXPECT_EQ(s.PageControl2->activePageIndex(), step.page2);
+        EXPECT_EQ(focus(), step.focusAfter);
+    }
+
+    // In a number field Ctrl+PageDown turns the page, not the number.
+    s.SpinEdit11->setFocus();
+    const int length = s.SpinEdit11->value();
+    pressKey(Qt::Key_PageDown, ctrl);
+    EXPECT_EQ(s.PageControl2->activePageIndex(), 1);
+    EXPECT_EQ(s.SpinEdit11->value(), length);
+
+    // From the outer tabs the outer pages turn; the arrow keys move between the tabs.
+    s.PageControl1->tabBar()->setFocus();
+    pressKey(Qt::Key_Tab, ctrl);
+    EXPECT_EQ(s.PageControl1->activePageIndex(), 2);
+    pressKey(Qt::Key_PageDown, ctrl);
+    EXPECT_EQ(s.PageControl1->activePageIndex(), 0);
+    pressKey(Qt::Key_Right);
+    EXPECT_EQ(s.PageControl1->activePageIndex(), 1);
+    EXPECT_TRUE(s.TabSheetSettings->isVisible());
+}
+
+TEST_F(SettingsKeyboard, SpaceAndEnterPressTheSwatchesAndRgbPanels)
+{
+    TWendimoreForm &s = *settings;
+    s.PageControl1->setActivePageIndex(1);
+    s.PageControl2->setActivePageIndex(0);
+    for (int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        s.Panel2->setFocus();
+        dialogs.colours.push_back(TColor(0x102030 + key % 7));
+        pressKey(key);
+        EXPECT_EQ(dialogs.openedOn.size(), 1u) << "the colour dialog opened";
+        EXPECT_EQ(s.Panel2->colour(), TColor(0x102030 + key % 7));
+        dialogs.openedOn.clear();
+
+        s.Panel23->setFocus();
+        const TColor before = s.Panel2->colour();
+        pressKey(key);
+        EXPECT_NE(s.Panel2->colour(), before) << "a random colour was drawn";
+        EXPECT_EQ(s.Panel23->caption(), TWendimoreForm::ColorToRGBstr(s.Panel2->colour()));
+    }
 }
 
 TEST_F(SettingsHandlers, ShowItemHintSwitchesEveryTooltip)
