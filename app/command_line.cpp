@@ -3,6 +3,9 @@
 #include "build_config.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdlib>
 
 namespace wendimore {
 
@@ -46,7 +49,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments)) {
         result.action = CommandLine::Usage;
         result.error = parser.errorText();
-    } else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    } else if (parser.isSet(QStringLiteral("help-all"))) {
+        result.action = CommandLine::HelpAll;
+    } else if (parser.isSet(QStringLiteral("help"))) {
         result.action = CommandLine::Help;
     } else if (parser.isSet(QStringLiteral("version"))) {
         result.action = CommandLine::Version;
@@ -62,6 +67,14 @@ QString commandLineHelp()
     QCommandLineParser parser;
     describe(parser);
     return parser.helpText();
+}
+
+void showHelpWithQtOptions()
+{
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(QStringList{QCoreApplication::arguments().value(0), QStringLiteral("--help-all")});
+    std::exit(0); // process() has ended the program already
 }
 
 QString versionText()

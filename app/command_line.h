@@ -7,7 +7,7 @@
 namespace wendimore {
 
 struct CommandLine {
-    enum Action { Run, Help, Version, Usage };
+    enum Action { Run, Help, HelpAll, Version, Usage };
     Action action = Run;
     QString error; // for Usage: what was wrong
 };
@@ -18,6 +18,9 @@ CommandLine parseCommandLine(const QStringList &arguments);
 
 // The text printed for Help (and, after the error, for Usage). Needs a QCoreApplication.
 QString commandLineHelp();
+// Prints the help with Qt's own options and ends the program with status 0, as Qt does for
+// --help-all. Needs a QCoreApplication.
+[[noreturn]] void showHelpWithQtOptions();
 QString versionText();
 
 // Moving a frameless window, keep-above and the window shape need X11: under a Wayland session the

@@ -22,6 +22,10 @@ int main(int argc, char **argv)
     case wendimore::CommandLine::Version:
         std::fputs(wendimore::versionText().toLocal8Bit().constData(), stdout);
         return 0;
+    case wendimore::CommandLine::HelpAll: {
+        QCoreApplication core(argc, argv);
+        wendimore::showHelpWithQtOptions();
+    }
     case wendimore::CommandLine::Help:
     case wendimore::CommandLine::Usage: {
         // The help text names the program as it was called; no display is needed for it.

@@ -47,6 +47,11 @@ bool openOrTell(const QString &url, const QString &failure, const QString &shown
     return false;
 }
 
+bool openWebPage(const QString &page, Prompts &ask, Shell &sh)
+{
+    return openOrTell(page, QStringLiteral("ページを開けませんでした。"), page, ask, sh);
+}
+
 } // namespace
 
 bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, const QString &failure, Prompts &ask,
@@ -81,14 +86,12 @@ bool openDateTimeTool(Prompts &ask, Shell &sh)
 
 bool openDonationPage(Prompts &ask, Shell &sh)
 {
-    const QString page = QStringLiteral(WENDIMORE_DONATION_PAGE);
-    return openOrTell(page, QStringLiteral("ページを開けませんでした。"), page, ask, sh);
+    return openWebPage(QStringLiteral(WENDIMORE_DONATION_PAGE), ask, sh);
 }
 
 bool openHomePage(Prompts &ask, Shell &sh)
 {
-    const QString page = QStringLiteral(WENDIMORE_HOME_PAGE);
-    return openOrTell(page, QStringLiteral("ページを開けませんでした。"), page, ask, sh);
+    return openWebPage(QStringLiteral(WENDIMORE_HOME_PAGE), ask, sh);
 }
 
 QString helpFileExtension()

@@ -22,6 +22,7 @@ while IFS='|' read -r args status out err; do
 done <<'CASES'
 --help|0|--version||
 -h|0|Usage: ||
+--help-all|0|Usage: ||
 --version|0|^Wendimore [0-9]||
 -v|0|^Wendimore [0-9]||
 --bogus|2||Unknown option 'bogus'

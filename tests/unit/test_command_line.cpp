@@ -14,7 +14,7 @@ TEST(CommandLine, HelpVersionQtOptionsAndMistakes)
         {{"wendimore"}, CommandLine::Run},
         {{"wendimore", "--help"}, CommandLine::Help},
         {{"wendimore", "-h"}, CommandLine::Help},
-        {{"wendimore", "--help-all"}, CommandLine::Help},
+        {{"wendimore", "--help-all"}, CommandLine::HelpAll},
         {{"wendimore", "--version"}, CommandLine::Version},
         {{"wendimore", "-v"}, CommandLine::Version},
         // Qt's own options, with their values, are left to Qt.
