@@ -85,4 +85,14 @@ wait_until 20 "the help page to be opened" grep -qxF "$help_url" "$E2E_DIR/opene
 window_shown DIALOG && fail "a notice is shown instead of the help page"
 stop_app TERM 10
 
+# With nothing on the way that could open the page, the user is told instead of left waiting.
+rm -f "$E2E_DIR/opened"
+mkdir -p "$E2E_DIR/nothing"
+PATH="$E2E_DIR/nothing" BROWSER= DEFAULT_BROWSER= start_app
+wait_until 20 "the settings window" window_is NORMAL "300 150 640 400" || finish
+click_in_settings 25 22
+wait_until 20 "the notice that the help page could not be opened" window_shown DIALOG
+[ ! -f "$E2E_DIR/opened" ] || fail "opened without a browser on the way: $(cat "$E2E_DIR/opened")"
+stop_app TERM 10
+
 finish
