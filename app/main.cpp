@@ -30,19 +30,21 @@ int main(int argc, char **argv)
     case wendimore::CommandLine::Usage: {
         // The help text names the program as it was called; no display is needed for it.
         QCoreApplication core(argc, argv);
-        const bool help = commandLine.action == wendimore::CommandLine::Help;
-        const QString text = help ? wendimore::commandLineHelp() : commandLine.error + QLatin1Char('\n') + wendimore::commandLineHelp();
-        std::fputs(text.toLocal8Bit().constData(), help ? stdout : stderr);
-        return help ? 0 : 2;
+        if (commandLine.action == wendimore::CommandLine::Help) {
+            std::fputs(wendimore::commandLineHelp().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        const QString usage = commandLine.error + QLatin1Char('\n') + wendimore::commandLineHelp();
+        std::fputs(usage.toLocal8Bit().constData(), stderr);
+        return 2;
     }
     }
 
     // An amended copy of the arguments: asking for a platform this way does not reach the programs
-    // the clock starts, as the environment variable would.
+    // the clock starts, as the environment variable would. Both outlive the application object.
     std::vector<char *> qtArguments(argv, argv + argc);
-    static char platformOption[] = "-platform";
-    static QByteArray platform;
-    platform = wendimore::platformToRequest(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
+    char platformOption[] = "-platform";
+    QByteArray platform = wendimore::platformToRequest(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
                                             qEnvironmentVariable("WAYLAND_DISPLAY"),
                                             qEnvironmentVariable("XDG_SESSION_TYPE"))
                    .toLocal8Bit();
