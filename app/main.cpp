@@ -1,10 +1,63 @@
 #include "app/application.h"
+#include "app/command_line.h"
+
+#include "build_config.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <vector>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    const wendimore::CommandLine commandLine = wendimore::parseCommandLine(arguments);
+    switch (commandLine.action) {
+    case wendimore::CommandLine::Run:
+        break;
+    case wendimore::CommandLine::Version:
+        std::fputs(wendimore::versionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case wendimore::CommandLine::HelpAll: {
+        QCoreApplication core(argc, argv);
+        wendimore::showHelpWithQtOptions();
+    }
+    case wendimore::CommandLine::Help:
+    case wendimore::CommandLine::Usage: {
+        // The help text names the program as it was called; no display is needed for it.
+        QCoreApplication core(argc, argv);
+        if (commandLine.action == wendimore::CommandLine::Help) {
+            std::fputs(wendimore::commandLineHelp().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        const QString usage = commandLine.error + QLatin1Char('\n') + wendimore::commandLineHelp();
+        std::fputs(usage.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    }
+
+    // An amended copy of the arguments: asking for a platform this way does not reach the programs
+    // the clock starts, as the environment variable would. Both outlive the application object.
+    std::vector<char *> qtArguments(argv, argv + argc);
+    char platformOption[] = "-platform";
+    QByteArray platform = wendimore::platformToRequest(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                            qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                            qEnvironmentVariable("XDG_SESSION_TYPE"))
+                   .toLocal8Bit();
+    if (!platform.isEmpty()) {
+        qtArguments.push_back(platformOption);
+        qtArguments.push_back(platform.data());
+    }
+    qtArguments.push_back(nullptr);
+    int qtArgc = int(qtArguments.size()) - 1;
+
+    // The desktop matches the windows to the installed application entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WENDIMORE_APP_ID));
+    QApplication app(qtArgc, qtArguments.data());
     wendimore::Application program(app);
     program.start();
     return program.run();

@@ -1,6 +1,7 @@
 #include "desktop/launchers.h"
 
 #include "build_config.h"
+#include "settings/data_locations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,33 +34,64 @@ const std::vector<LaunchCandidate> &dateTimeToolCandidates()
     return candidates;
 }
 
-bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, Shell &sh)
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+// Opens an address or a local file with the desktop's handler; tells the user when none took it.
+bool openOrTell(const QString &url, const QString &failure, const QString &shown, Prompts &ask, Shell &sh)
 {
-    for (const LaunchCandidate &candidate : candidates) {
-        if (sh.programExists(candidate.program))
-            return sh.startDetached(candidate.program, candidate.arguments);
-    }
+    if (sh.openUrl(url.toStdString()))
+        return true;
+    ask.notice(failure + crlf + crlf + shown + crlf + crlf + QStringLiteral("開くためのアプリケーションが見つかりません。"));
     return false;
 }
 
-bool openDateTimeSettings(Shell &sh)
+bool openWebPage(const QString &page, Prompts &ask, Shell &sh)
 {
-    return launchFirstInstalled(dateTimePageCandidates(), sh);
+    return openOrTell(page, QStringLiteral("ページを開けませんでした。"), page, ask, sh);
 }
 
-bool openDateTimeTool(Shell &sh)
+} // namespace
+
+bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, const QString &failure, Prompts &ask,
+                          Shell &sh)
 {
-    return launchFirstInstalled(dateTimeToolCandidates(), sh);
+    for (const LaunchCandidate &candidate : candidates) {
+        if (!sh.programExists(candidate.program))
+            continue;
+        if (sh.startDetached(candidate.program, candidate.arguments))
+            return true;
+        ask.notice(failure + crlf + crlf + QString::fromStdString(candidate.program)
+                   + QStringLiteral(" を起動できませんでした。"));
+        return false;
+    }
+    QString names;
+    for (const LaunchCandidate &candidate : candidates)
+        names += crlf + QString::fromStdString(candidate.program);
+    ask.notice(failure + crlf + crlf + QStringLiteral("次のどのプログラムも見つかりません:") + names);
+    return false;
 }
 
-bool openDonationPage(Shell &sh)
+bool openDateTimeSettings(Prompts &ask, Shell &sh)
 {
-    return sh.openUrl(WENDIMORE_DONATION_PAGE);
+    return launchFirstInstalled(dateTimePageCandidates(), QStringLiteral("日付と時刻の設定を開けませんでした。"), ask, sh);
 }
 
-bool openHomePage(Shell &sh)
+bool openDateTimeTool(Prompts &ask, Shell &sh)
 {
-    return sh.openUrl(WENDIMORE_HOME_PAGE);
+    return launchFirstInstalled(dateTimeToolCandidates(), QStringLiteral("日付と時刻の設定ツールを開けませんでした。"),
+                                ask, sh);
+}
+
+bool openDonationPage(Prompts &ask, Shell &sh)
+{
+    return openWebPage(QStringLiteral(WENDIMORE_DONATION_PAGE), ask, sh);
+}
+
+bool openHomePage(Prompts &ask, Shell &sh)
+{
+    return openWebPage(QStringLiteral(WENDIMORE_HOME_PAGE), ask, sh);
 }
 
 QString helpFileExtension()
@@ -119,6 +151,13 @@ std::optional<QString> findHelpFile(const QString &exePath, const std::function<
             return candidate;
         folder = parentFolder(*folder);
     }
+    const std::string exeDir = extractFileDir(path.toStdString());
+    if (exeDir.empty())
+        return std::nullopt;
+    const QString installed = QDir::fromNativeSeparators(QString::fromStdString(installedDataFolder(exeDir)))
+        + QLatin1Char('/') + name;
+    if (isFile(installed))
+        return installed;
     return std::nullopt;
 }
 
@@ -127,14 +166,20 @@ void showHelp(const QString &exePath, Prompts &ask, Shell &sh)
     const std::optional<QString> found =
         findHelpFile(exePath, [](const QString &candidate) { return QFileInfo(candidate).isFile(); });
     if (found)
-        sh.openUrl(QUrl::fromLocalFile(*found).toString(QUrl::FullyEncoded).toStdString());
+        openOrTell(QUrl::fromLocalFile(*found).toString(QUrl::FullyEncoded), QStringLiteral("ヘルプを開けませんでした。"),
+                   QDir::toNativeSeparators(*found), ask, sh);
     else
         ask.notice(QStringLiteral("HelpFile Not Found.\r\n\r\n") + helpFileName(exePath));
 }
 
-bool ShowFileProperties(const QString &fileName, Shell &sh)
+bool ShowFileProperties(const QString &fileName, Prompts &ask, Shell &sh)
 {
-    return sh.showItemProperties(QDir::toNativeSeparators(fileName).toStdString());
+    const QString native = QDir::toNativeSeparators(fileName);
+    if (sh.showItemProperties(native.toStdString()))
+        return true;
+    ask.notice(QStringLiteral("プロパティを表示できませんでした。") + crlf + crlf + native + crlf + crlf
+               + QStringLiteral("ファイルマネージャーが応答しません。"));
+    return false;
 }
 
 } // namespace wendimore

@@ -22,14 +22,16 @@ const std::vector<LaunchCandidate> &dateTimePageCandidates();
 // Stand-alone date-and-time tools, the older way of setting the clock, in the order they are tried.
 const std::vector<LaunchCandidate> &dateTimeToolCandidates();
 
-// Starts the first candidate that is installed; returns whether one was started. Nothing is shown
-// when none is installed.
-bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, Shell &sh = shell());
+// Starts the first candidate that is installed; returns whether one was started. When none could
+// be started, a notice headed by `failure` says which programs were looked for or which one failed.
+bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, const QString &failure,
+                          Prompts &ask = prompts(), Shell &sh = shell());
 
-bool openDateTimeSettings(Shell &sh = shell());
-bool openDateTimeTool(Shell &sh = shell());
-bool openDonationPage(Shell &sh = shell());
-bool openHomePage(Shell &sh = shell());
+// Each tells the user when nothing could be started.
+bool openDateTimeSettings(Prompts &ask = prompts(), Shell &sh = shell());
+bool openDateTimeTool(Prompts &ask = prompts(), Shell &sh = shell());
+bool openDonationPage(Prompts &ask = prompts(), Shell &sh = shell());
+bool openHomePage(Prompts &ask = prompts(), Shell &sh = shell());
 
 // ".html" where help is a web page, ".chm" on Windows.
 QString helpFileExtension();
@@ -38,14 +40,16 @@ QString helpFileExtension();
 QString exeBaseName(const QString &exePath);
 // The help file's name: the executable's file name with its last extension replaced.
 QString helpFileName(const QString &exePath);
-// The help file nearest to the executable: beside it, then in each folder above it up to the root.
-// Folders are taken from the text of the path alone; links and relative parts are not resolved.
+// The help file nearest to the executable: beside it, then in each folder above it up to the root,
+// then in the installed data folder. Folders are taken from the text of the path alone; links and
+// relative parts are not resolved.
 std::optional<QString> findHelpFile(const QString &exePath, const std::function<bool(const QString &)> &isFile);
 
-// Opens the help file found from exePath, or tells that there is none.
+// Opens the help file found from exePath, or tells that there is none or that nothing could open it.
 void showHelp(const QString &exePath, Prompts &ask = prompts(), Shell &sh = shell());
 
-// Shows the file's property sheet in the file manager; returns whether the request was taken.
-bool ShowFileProperties(const QString &fileName, Shell &sh = shell());
+// Shows the file's property sheet in the file manager; returns whether the request was taken, and
+// tells the user when no file manager took it.
+bool ShowFileProperties(const QString &fileName, Prompts &ask = prompts(), Shell &sh = shell());
 
 } // namespace wendimore

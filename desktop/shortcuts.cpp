@@ -1,5 +1,7 @@
 #include "desktop/shortcuts.h"
 
+#include "build_config.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,9 +153,10 @@ QString desktopEntryExec(const QString &exePath)
 
 QString desktopEntryText(const QString &exePath)
 {
-    // The build puts the program's icon beside the executable; elsewhere the icon theme may know it.
+    // The build tree and a portable copy keep the icon beside the executable; an installed program's
+    // icon is in the icon theme under the application's id.
     const QString iconFile = QFileInfo(exePath).absolutePath() + QStringLiteral("/wendimore.svg");
-    const QString icon = QFileInfo::exists(iconFile) ? iconFile : QStringLiteral("wendimore");
+    const QString icon = QFileInfo::exists(iconFile) ? iconFile : QStringLiteral(WENDIMORE_APP_ID);
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Wendimore\n"

@@ -7,6 +7,7 @@ BUILD_DIR="$WENDIMORE_ROOT/build"
 # Debian packages the build, the program and the tests need.
 WENDIMORE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  dpkg-dev file desktop-file-utils appstream groff-base
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev libvulkan-dev
   libicu-dev
   libgtest-dev libbenchmark-dev
@@ -42,7 +43,9 @@ configure_and_build() {
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$WENDIMORE_ROOT")}" CCACHE_NOHASHDIR=1
   fi
   cmake -S "$WENDIMORE_ROOT" -B "$BUILD_DIR" -G Ninja "${launcher[@]}" "$@"
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
+  # BUILD_TARGETS, when set, limits the build to those targets (scripts/run builds only the program).
+  # shellcheck disable=SC2086
+  cmake --build "$BUILD_DIR" -j "$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}
 }
 
 # Starts Xvfb on a free display number and exports DISPLAY; XVFB_PID holds its process.

@@ -2,6 +2,10 @@
 
 #include "platform/paths.h"
 
+#include "build_config.h"
+
+#include <algorithm>
+
 namespace wendimore {
 
 namespace {
@@ -102,7 +106,36 @@ DataLocations dataLocations(std::string_view home, std::string_view exePath, Pat
         d.fallbackFile = std::string(exePath) + ".ini";
         d.resetSource = std::string(exePath) + ".reset";
     }
+    d.dataFolder = installedDataFolder(d.exeDir, style);
     return d;
+}
+
+std::string installedDataFolder(std::string_view exeDir, PathStyle style)
+{
+    std::string folder(exeDir);
+    std::string_view rest = WENDIMORE_DATA_FROM_BIN;
+    while (rest == ".." || rest.substr(0, 3) == "../") {
+        folder = extractFileDir(folder, style);
+        rest.remove_prefix(std::min<size_t>(rest.size(), 3));
+    }
+    if (style == PathStyle::Windows) {
+        std::string native(rest);
+        for (char &c : native)
+            if (c == '/')
+                c = '\\';
+        return combinePath(folder, native, style);
+    }
+    return combinePath(folder, rest, style);
+}
+
+std::vector<std::string> sampleFolders(const DataLocations &d)
+{
+    return {d.sampleFolder, d.dataFolder};
+}
+
+std::vector<std::string> resetSources(const DataLocations &d, PathStyle style)
+{
+    return {d.resetSource, combinePath(d.dataFolder, extractFileName(d.resetSource, style), style)};
 }
 
 DataLocations dataLocations()

@@ -3,6 +3,7 @@
 // (Home) and the running executable's path. Nothing here touches the disk.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wendimore {
 
@@ -36,7 +37,17 @@ struct DataLocations {
     std::string dialogFolder;     // where the open and save dialogs for named files start
     std::string sampleFolder;     // whose "*.set" files are the samples
     std::string resetSource;      // read by a reset; normally absent
+    std::string dataFolder;       // an installed program's data: ExeDir/../share/wendimore
 };
+
+// The installed data folder for an executable in exeDir, with the ".." taken off the text of the
+// path (the executable's path has its links resolved already).
+std::string installedDataFolder(std::string_view exeDir, PathStyle style = kNativePathStyle);
+
+// Files that ship with the program are looked up beside the executable first (the build tree, a
+// portable copy), then in the installed data folder.
+std::vector<std::string> sampleFolders(const DataLocations &d);
+std::vector<std::string> resetSources(const DataLocations &d, PathStyle style = kNativePathStyle);
 
 // Windows executables lose their extension to form ExeBase; on other systems an executable has
 // no extension, so its whole name is ExeBase ("desk.clock" keeps its settings in the folder

@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace wendimore {
 
 namespace {
@@ -62,10 +65,27 @@ void TWendimoreForm::ButtonSetSampleClick()
         QCoreApplication::exit(0);
         return;
     }
+    // The first folder that holds samples is the source: beside the executable, else the installed data.
+    std::string source;
+    std::vector<std::string> names;
+    for (const std::string &folder : sampleFolders(where)) {
+        names = listFiles(folder, kSamplePattern);
+        if (!names.empty()) {
+            source = folder;
+            break;
+        }
+    }
+    if (names.empty()) {
+        QString searched;
+        for (const std::string &folder : sampleFolders(where))
+            searched += QStringLiteral("\r\n") + QString::fromStdString(folder);
+        prompts().notice(QStringLiteral("設定サンプルが見つかりませんでした。\r\n") + searched);
+        return;
+    }
     QString report = QStringLiteral("設定サンプルを導入しました。\r\n");
-    for (const std::string &name : listFiles(where.sampleFolder, kSamplePattern)) {
+    for (const std::string &name : names) {
         const std::optional<std::string> error =
-            copyFileReplacing(combinePath(where.sampleFolder, name), combinePath(where.perUserFolder, name));
+            copyFileReplacing(combinePath(source, name), combinePath(where.perUserFolder, name));
         if (error) {
             prompts().error(QString::fromStdString(*error));
             return;
@@ -79,8 +99,14 @@ void TWendimoreForm::ButtonResetClick()
 {
     if (prompts().question(QStringLiteral("設定をすべて初期化します。ダイジ(大丈夫)ですか？"), false) != Answer::Yes)
         return;
+    // Beside the executable first, then the installed data; none at all means the factory settings.
     // A reset source that cannot be read ends the reset with its error, as a failed load does.
-    if (!loadAndApply(dataLocations().resetSource, false))
+    const std::vector<std::string> sources = resetSources(dataLocations());
+    const auto found = std::find_if(sources.begin(), sources.end(), [](const std::string &path) {
+        std::error_code error;
+        return std::filesystem::exists(path, error);
+    });
+    if (!loadAndApply(found != sources.end() ? *found : sources.front(), false))
         return;
     PageControl1->setActivePageIndex(1);
 }

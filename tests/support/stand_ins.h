@@ -131,17 +131,19 @@ class RecordingShell : public Shell {
 public:
     std::set<std::string> installed; // programs that "exist"
     bool fileManagerAnswers = true;
+    bool urlHandlerAnswers = true; // false: no browser or other handler for the address
+    bool programsStart = true;     // false: an installed program fails to start
     std::vector<ShellCall> calls;
 
     bool openUrl(const std::string &url) override
     {
         calls.push_back({"openUrl", url, {}});
-        return true;
+        return urlHandlerAnswers;
     }
     bool startDetached(const std::string &program, const std::vector<std::string> &arguments) override
     {
         calls.push_back({"startDetached", program, arguments});
-        return true;
+        return programsStart;
     }
     bool programExists(const std::string &program) override { return installed.count(program) != 0; }
     bool showItems(const std::string &path) override

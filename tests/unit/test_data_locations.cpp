@@ -58,27 +58,27 @@ TEST(DataLocations, DerivesEveryLocationFromHomeAndTheExecutable)
          {"wendimore", "/src/build", "/home/me/.config/Parsenholt/wendimore",
           "/home/me/.config/Parsenholt/wendimore/wendimore.ini", "/src/build/wendimore.ini",
           "/home/me/.config/Parsenholt/wendimore/wendimore.set", "/home/me/.config/Parsenholt/wendimore", "/src/build",
-          "/src/build/wendimore.reset"}},
+          "/src/build/wendimore.reset", "/src/share/wendimore"}},
         {"a dotted executable name loses its last extension once more for the file", PathStyle::Posix, "/h",
          "/opt/desk.clock",
          {"desk.clock", "/opt", "/h/Parsenholt/desk.clock", "/h/Parsenholt/desk.clock/desk.ini", "/opt/desk.clock.ini",
-          "/h/Parsenholt/desk.clock/desk.set", "/h/Parsenholt/desk.clock", "/opt", "/opt/desk.clock.reset"}},
+          "/h/Parsenholt/desk.clock/desk.set", "/h/Parsenholt/desk.clock", "/opt", "/opt/desk.clock.reset", "/share/wendimore"}},
         {"Windows, the usual name", PathStyle::Windows, "C:\\Users\\me\\AppData\\Roaming", "C:\\W\\Wendimore.exe",
          {"Wendimore.exe", "C:\\W", "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore",
           "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore\\Wendimore.ini", "C:\\W\\Wendimore.ini",
           "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore\\Wendimore.set",
-          "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore", "C:\\W", "C:\\W\\Wendimore"}},
+          "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore", "C:\\W", "C:\\W\\Wendimore", "C:\\share\\wendimore"}},
         {"Windows, a dotted name", PathStyle::Windows, "H:", "C:\\W\\desk.clock.exe",
          {"desk.clock.exe", "C:\\W", "H:\\Parsenholt\\desk.clock", "H:\\Parsenholt\\desk.clock\\desk.ini",
           "C:\\W\\desk.clock.ini", "H:\\Parsenholt\\desk.clock\\desk.set", "H:\\Parsenholt\\desk.clock", "C:\\W",
-          "C:\\W\\desk.clock"}},
+          "C:\\W\\desk.clock", "C:\\share\\wendimore"}},
         {"no home folder: relative to the current folder", PathStyle::Posix, "", "/usr/bin/wendimore",
          {"wendimore", "/usr/bin", "Parsenholt/wendimore", "Parsenholt/wendimore/wendimore.ini",
           "/usr/bin/wendimore.ini", "Parsenholt/wendimore/wendimore.set", "Parsenholt/wendimore", "/usr/bin",
-          "/usr/bin/wendimore.reset"}},
+          "/usr/bin/wendimore.reset", "/usr/share/wendimore"}},
         {"home with a trailing separator", PathStyle::Posix, "/h/", "/b/wendimore",
          {"wendimore", "/b", "/h/Parsenholt/wendimore", "/h/Parsenholt/wendimore/wendimore.ini", "/b/wendimore.ini",
-          "/h/Parsenholt/wendimore/wendimore.set", "/h/Parsenholt/wendimore", "/b", "/b/wendimore.reset"}},
+          "/h/Parsenholt/wendimore/wendimore.set", "/h/Parsenholt/wendimore", "/b", "/b/wendimore.reset", "/share/wendimore"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,6 +92,7 @@ TEST(DataLocations, DerivesEveryLocationFromHomeAndTheExecutable)
         EXPECT_EQ(d.dialogFolder, c.expected.dialogFolder);
         EXPECT_EQ(d.sampleFolder, c.expected.sampleFolder);
         EXPECT_EQ(d.resetSource, c.expected.resetSource);
+        EXPECT_EQ(d.dataFolder, c.expected.dataFolder);
     }
 }
 
@@ -109,6 +110,34 @@ TEST(DataLocations, RenamingSelectsAnotherFolderWhileMovingKeepsIt)
     EXPECT_NE(moved.fallbackFile, original.fallbackFile);
     EXPECT_NE(moved.sampleFolder, original.sampleFolder);
     EXPECT_NE(moved.resetSource, original.resetSource);
+}
+
+TEST(DataLocations, ShippedFilesBesideTheExecutableFirstThenInTheInstalledDataFolder)
+{
+    const struct {
+        const char *what;
+        PathStyle style;
+        const char *exePath;
+        std::vector<std::string> samples, resets;
+    } cases[] = {
+        {"installed", PathStyle::Posix, "/usr/bin/wendimore",
+         {"/usr/bin", "/usr/share/wendimore"}, {"/usr/bin/wendimore.reset", "/usr/share/wendimore/wendimore.reset"}},
+        {"relocated tree, renamed program", PathStyle::Posix, "/home/me/apps/tokei/bin/tokei",
+         {"/home/me/apps/tokei/bin", "/home/me/apps/tokei/share/wendimore"},
+         {"/home/me/apps/tokei/bin/tokei.reset", "/home/me/apps/tokei/share/wendimore/tokei.reset"}},
+        {"build tree", PathStyle::Posix, "/src/build/wendimore",
+         {"/src/build", "/src/share/wendimore"}, {"/src/build/wendimore.reset", "/src/share/wendimore/wendimore.reset"}},
+        {"executable at the root", PathStyle::Posix, "/wendimore",
+         {"/", "/share/wendimore"}, {"/wendimore.reset", "/share/wendimore/wendimore.reset"}},
+        {"Windows", PathStyle::Windows, "C:\\W\\bin\\Wendimore.exe",
+         {"C:\\W\\bin", "C:\\W\\share\\wendimore"}, {"C:\\W\\bin\\Wendimore", "C:\\W\\share\\wendimore\\Wendimore"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DataLocations d = dataLocations("/h", c.exePath, c.style);
+        EXPECT_EQ(sampleFolders(d), c.samples);
+        EXPECT_EQ(resetSources(d, c.style), c.resets);
+    }
 }
 
 TEST(DataLocations, NamedOperationsAgreeWithTheTable)

@@ -40,43 +40,91 @@ TEST(DateTimeLaunchers, StartTheFirstInstalledCandidate)
         {"page, Plasma", false, {"systemsettings", "kcmshell5"}, {{"startDetached", "systemsettings", {"kcm_clock"}}}},
         {"page, last candidate", false, {"budgie-control-center"},
          {{"startDetached", "budgie-control-center", {"datetime"}}}},
-        {"page, none installed", false, {"time-admin", "kcmshell5"}, {}},
         {"tool, stand-alone tool before a module runner", true, {"kcmshell5", "mate-time-admin"},
          {{"startDetached", "mate-time-admin", {}}}},
         {"tool, Plasma 6 before Plasma 5", true, {"kcmshell5", "kcmshell6"},
          {{"startDetached", "kcmshell6", {"kcm_clock"}}}},
-        {"tool, none installed", true, {"gnome-control-center"}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        ScriptedPrompts ask;
         RecordingShell sh;
         sh.installed = c.installed;
-        const bool started = c.tool ? openDateTimeTool(sh) : openDateTimeSettings(sh);
-        EXPECT_EQ(started, !c.started.empty());
+        EXPECT_TRUE(c.tool ? openDateTimeTool(ask, sh) : openDateTimeSettings(ask, sh));
         EXPECT_EQ(sh.calls, c.started);
+        EXPECT_TRUE(ask.events.empty());
+    }
+}
+
+TEST(DateTimeLaunchers, NothingStartedIsToldWithWhatWasLookedFor)
+{
+    const QString page = "日付と時刻の設定を開けませんでした。\r\n\r\n";
+    const QString tool = "日付と時刻の設定ツールを開けませんでした。\r\n\r\n";
+    const struct {
+        const char *name;
+        bool tool;
+        std::set<std::string> installed;
+        bool starts;
+        QString notice;
+    } cases[] = {
+        {"page, none installed (tools do not count)", false, {"time-admin", "kcmshell5"}, true,
+         page + "次のどのプログラムも見つかりません:\r\ngnome-control-center\r\nsystemsettings\r\n"
+                "cinnamon-settings\r\nbudgie-control-center"},
+        {"tool, none installed", true, {"gnome-control-center"}, true,
+         tool + "次のどのプログラムも見つかりません:\r\ntime-admin\r\nmate-time-admin\r\nlxqt-admin-time\r\n"
+                "kcmshell6\r\nkcmshell5"},
+        {"page, installed but failing to start", false, {"systemsettings"}, false,
+         page + "systemsettings を起動できませんでした。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts ask;
+        RecordingShell sh;
+        sh.installed = c.installed;
+        sh.programsStart = c.starts;
+        EXPECT_FALSE(c.tool ? openDateTimeTool(ask, sh) : openDateTimeSettings(ask, sh));
+        EXPECT_EQ(ask.events, std::vector<PromptEvent>{noticeEvent(c.notice)});
     }
 }
 
 TEST(WebPages, EachOpensItsOwnAddress)
 {
+    ScriptedPrompts ask;
     RecordingShell sh;
-    openDonationPage(sh);
-    openHomePage(sh);
+    openDonationPage(ask, sh);
+    openHomePage(ask, sh);
     const std::vector<ShellCall> expected = {
         {"openUrl", WENDIMORE_DONATION_PAGE, {}},
         {"openUrl", WENDIMORE_HOME_PAGE, {}},
     };
     EXPECT_EQ(sh.calls, expected);
+    EXPECT_TRUE(ask.events.empty());
+}
+
+TEST(WebPages, NoBrowserIsToldWithTheAddress)
+{
+    ScriptedPrompts ask;
+    RecordingShell sh;
+    sh.urlHandlerAnswers = false;
+    EXPECT_FALSE(openHomePage(ask, sh));
+    const QString expected = QStringLiteral("ページを開けませんでした。\r\n\r\n" WENDIMORE_HOME_PAGE
+                                            "\r\n\r\n開くためのアプリケーションが見つかりません。");
+    EXPECT_EQ(ask.events, std::vector<PromptEvent>{noticeEvent(expected)});
 }
 
 TEST(Properties, AskTheFileManagerForTheFilesSheet)
 {
+    ScriptedPrompts ask;
     RecordingShell sh;
-    EXPECT_TRUE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), sh));
+    EXPECT_TRUE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), ask, sh));
+    EXPECT_TRUE(ask.events.empty());
     sh.fileManagerAnswers = false;
-    EXPECT_FALSE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), sh));
+    EXPECT_FALSE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), ask, sh));
     const std::vector<ShellCall> expected(2, ShellCall{"showItemProperties", "/opt/wendimore/wendimore", {}});
     EXPECT_EQ(sh.calls, expected);
+    EXPECT_EQ(ask.events, std::vector<PromptEvent>{noticeEvent("プロパティを表示できませんでした。\r\n\r\n"
+                                                               "/opt/wendimore/wendimore\r\n\r\n"
+                                                               "ファイルマネージャーが応答しません。")});
 }
 
 TEST(HelpSearch, HelpFileNameReplacesTheLastExtension)
@@ -97,12 +145,13 @@ TEST(HelpSearch, HelpFileNameReplacesTheLastExtension)
 TEST(HelpSearch, LooksBesideTheExecutableThenInEveryFolderAboveUpToTheRoot)
 {
     const struct { const char *exe; std::vector<QString> probes; } cases[] = {
-        {"/a/b/wendimore", {"/a/b/wendimore.html", "/a/wendimore.html", "/wendimore.html"}},
-        {"/wendimore", {"/wendimore.html"}},
+        // Then the installed data folder beside bin/.
+        {"/a/b/wendimore", {"/a/b/wendimore.html", "/a/wendimore.html", "/wendimore.html", "/a/share/wendimore/wendimore.html"}},
+        {"/wendimore", {"/wendimore.html", "/share/wendimore/wendimore.html"}},
         {"wendimore", {"wendimore.html"}}, // no folder in the path: only the working folder
         // Folders come from the text alone: "." and ".." are folders like any other.
         {"/a/../b/./wendimore", {"/a/../b/./wendimore.html", "/a/../b/wendimore.html", "/a/../wendimore.html",
-                                 "/a/wendimore.html", "/wendimore.html"}},
+                                 "/a/wendimore.html", "/wendimore.html", "/a/../b/share/wendimore/wendimore.html"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.exe);
@@ -162,4 +211,31 @@ TEST_F(HelpFiles, NoneAnywhereTellsTheBareFileName)
     const std::vector<PromptEvent> expected = {noticeEvent("HelpFile Not Found.\r\n\r\n" + base + ".html")};
     EXPECT_EQ(ask.events, expected);
     EXPECT_TRUE(sh.calls.empty());
+}
+
+TEST_F(HelpFiles, InstalledDataFolderIsSearchedAfterTheFoldersAbove)
+{
+    const QString installed = dir.path() + "/a/b/share/wendimore/" + base + ".html";
+    ASSERT_TRUE(touch(installed));
+    showHelp(exe(), ask, sh);
+    EXPECT_EQ(sh.calls, (std::vector<ShellCall>{{"openUrl", fileUrl(installed), {}}}));
+
+    // A copy above the executable's folder (a portable tree) comes first.
+    const QString above = dir.path() + "/a/" + base + ".html";
+    ASSERT_TRUE(touch(above));
+    sh.calls.clear();
+    showHelp(exe(), ask, sh);
+    EXPECT_EQ(sh.calls, (std::vector<ShellCall>{{"openUrl", fileUrl(above), {}}}));
+    EXPECT_TRUE(ask.events.empty());
+}
+
+TEST_F(HelpFiles, FoundButNothingToOpenItIsTold)
+{
+    const QString help = dir.path() + "/a/b/c/" + base + ".html";
+    ASSERT_TRUE(touch(help));
+    sh.urlHandlerAnswers = false;
+    showHelp(exe(), ask, sh);
+    const std::vector<PromptEvent> expected = {noticeEvent("ヘルプを開けませんでした。\r\n\r\n" + help
+                                                           + "\r\n\r\n開くためのアプリケーションが見つかりません。")};
+    EXPECT_EQ(ask.events, expected);
 }

@@ -1,4 +1,6 @@
 #include "desktop/shortcuts.h"
+
+#include "build_config.h"
 #include "tests/support/private_home.h"
 #include "tests/support/stand_ins.h"
 
@@ -112,13 +114,21 @@ TEST(DesktopEntry, ExecValueReadsBackAsTheSamePath)
 
 TEST(DesktopEntry, IsAnApplicationEntryStartingTheExecutable)
 {
+    // Installed: nothing beside the executable, so the icon comes from the theme by the application's id.
     EXPECT_EQ(desktopEntryText(QStringLiteral("/opt/My Apps/wendimore")),
               QStringLiteral("[Desktop Entry]\n"
                              "Type=Application\n"
                              "Name=Wendimore\n"
                              "Exec=\"/opt/My Apps/wendimore\"\n"
-                             "Icon=wendimore\n"
+                             "Icon=" WENDIMORE_APP_ID "\n"
                              "Terminal=false\n"));
+}
+
+TEST(DesktopEntry, BuildTreeOrPortableCopyUsesTheIconBesideTheExecutable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeText(dir.path() + "/wendimore.svg", "<svg/>"));
+    EXPECT_TRUE(desktopEntryText(dir.path() + "/wendimore").contains("\nIcon=" + dir.path() + "/wendimore.svg\n"));
 }
 
 TEST(SpecialFolders, DesktopFolderFromUserDirsFile)

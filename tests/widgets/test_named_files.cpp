@@ -298,12 +298,38 @@ TEST_F(Samples, InstallCopiesTheSetFilesBesideTheExecutableAndReplacesEarlierCop
     EXPECT_TRUE(prompts.errors.empty());
 }
 
-TEST_F(Samples, NothingToInstallStillMakesTheFolderAndSaysSo)
+TEST_F(Samples, NothingToInstallStillMakesTheFolderAndSaysWhereItLooked)
 {
     start();
     settings->ButtonSetSampleClick();
     EXPECT_TRUE(QFileInfo(perUserFolder()).isDir());
-    EXPECT_EQ(prompts.notices, std::vector<QString>{"設定サンプルを導入しました。\r\n"});
+    EXPECT_EQ(prompts.notices, std::vector<QString>{"設定サンプルが見つかりませんでした。\r\n\r\n" + exeDir() + "\r\n"
+                                                    + home.path() + "/share/wendimore"});
+    EXPECT_TRUE(QDir(perUserFolder()).isEmpty());
+}
+
+TEST_F(Samples, InstalledDataFolderServesWhenNoneLieBesideTheExecutable)
+{
+    const QString installed = home.path() + "/share/wendimore";
+    writeFile(installed + "/classic.set", crlf({"[OPTION]", "Length1=21"}));
+    writeFile(installed + "/night.set", crlf({"[OPTION]", "Length1=22"}));
+    start();
+
+    settings->ButtonSetSampleClick();
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    const QStringList lines = noticeLines(prompts.notices[0]);
+    EXPECT_EQ(lines[0], "設定サンプルを導入しました。");
+    EXPECT_EQ(std::set<QString>(lines.begin() + 1, lines.end()), std::set<QString>({"classic.set", "night.set", ""}));
+    EXPECT_EQ(readFile(perUserFolder() + "/night.set"), readFile(installed + "/night.set"));
+
+    // Samples beside the executable (a build tree, a portable copy) take the place of the installed ones.
+    writeFile(exeDir() + "/mine.set", crlf({"[OPTION]", "Length1=23"}));
+    ASSERT_TRUE(QDir(perUserFolder()).removeRecursively());
+    prompts.notices.clear();
+    settings->ButtonSetSampleClick();
+    EXPECT_EQ(prompts.notices, std::vector<QString>{"設定サンプルを導入しました。\r\nmine.set\r\n"});
+    EXPECT_EQ(QDir(perUserFolder()).entryList(QDir::Files), QStringList({"mine.set"}));
+    EXPECT_TRUE(prompts.errors.empty());
 }
 
 TEST_F(Samples, CopyThatFailsStopsWithTheErrorAndNoNotice)
@@ -469,4 +495,21 @@ TEST_F(Reset, AsksThenLoadsTheResetSourceOrTheDefaults)
     EXPECT_EQ(prompts.questions.size(), 4u);
     EXPECT_TRUE(prompts.errors.empty());
     EXPECT_EQ(readFile(settingsFile()), settingsBefore) << "a reset writes nothing";
+}
+
+TEST_F(Reset, InstalledResetSourceServesWhenNoneLiesBesideTheExecutable)
+{
+    const QString installed = home.path() + "/share/wendimore/wendimore_widget_tests.reset";
+    writeFile(installed, crlf({"[OPTION]", "Length1=44"}));
+    start();
+
+    prompts.answers.push_back(Answer::Yes);
+    settings->ButtonResetClick();
+    EXPECT_EQ(settings->SpinEdit11->value(), 44);
+
+    writeFile(resetSource(), crlf({"[OPTION]", "Length1=55"}));
+    prompts.answers.push_back(Answer::Yes);
+    settings->ButtonResetClick();
+    EXPECT_EQ(settings->SpinEdit11->value(), 55);
+    EXPECT_TRUE(prompts.errors.empty());
 }

@@ -1,0 +1,60 @@
+#include "app/command_line.h"
+#include "tests/support/stand_ins.h"
+
+#include <gtest/gtest.h>
+
+using namespace wendimore;
+
+TEST(CommandLine, HelpVersionQtOptionsAndMistakes)
+{
+    const struct {
+        QStringList arguments;
+        CommandLine::Action action;
+    } cases[] = {
+        {{"wendimore"}, CommandLine::Run},
+        {{"wendimore", "--help"}, CommandLine::Help},
+        {{"wendimore", "-h"}, CommandLine::Help},
+        {{"wendimore", "--help-all"}, CommandLine::HelpAll},
+        {{"wendimore", "--version"}, CommandLine::Version},
+        {{"wendimore", "-v"}, CommandLine::Version},
+        // Qt's own options, with their values, are left to Qt.
+        {{"wendimore", "-platform", "xcb", "-display", ":3", "-style", "fusion"}, CommandLine::Run},
+        {{"wendimore", "--platform", "offscreen", "-reverse", "-session", "1234_5"}, CommandLine::Run},
+        {{"wendimore", "-style=fusion"}, CommandLine::Run},
+        {{"wendimore", "--bogus"}, CommandLine::Usage},
+        {{"wendimore", "-x"}, CommandLine::Usage},
+        // A word of single letters is one unknown option, not -h plus others.
+        {{"wendimore", "-hv"}, CommandLine::Usage},
+        {{"wendimore", "-platform"}, CommandLine::Usage}, // its value is missing
+        {{"wendimore", "clock.set"}, CommandLine::Usage}, // the program takes no arguments
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine parsed = parseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.error.isEmpty(), c.action != CommandLine::Usage) << parsed.error.toStdString();
+    }
+}
+
+TEST(CommandLine, XWaylandUnderAWaylandSessionUnlessAPlatformWasChosen)
+{
+    const QStringList plain = {"wendimore"};
+    const struct {
+        const char *what;
+        QStringList arguments;
+        QString qpa, waylandDisplay, sessionType;
+        QString requested;
+    } cases[] = {
+        {"X11 session", plain, "", "", "x11", ""},
+        {"no session type, no Wayland display", plain, "", "", "", ""},
+        {"Wayland display", plain, "", "wayland-0", "", "xcb;wayland"},
+        {"Wayland session type", plain, "", "", "wayland", "xcb;wayland"},
+        {"chosen by the environment", plain, "wayland", "wayland-0", "wayland", ""},
+        {"chosen on the command line", {"wendimore", "-platform", "wayland"}, "", "wayland-0", "wayland", ""},
+        {"chosen with two dashes", {"wendimore", "--platform", "offscreen"}, "", "wayland-0", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platformToRequest(c.arguments, c.qpa, c.waylandDisplay, c.sessionType), c.requested);
+    }
+}
