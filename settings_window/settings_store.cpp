@@ -127,16 +127,13 @@ QString TWendimoreForm::GetAppIniFileName1() const
 bool TWendimoreForm::loadAndApply(const std::string &fileName, bool defaultsWhenUnreadable)
 {
     QStringList errors;
-    bool read = false;
-    {
-        m_loading = true;
-        read = LoadSettings(fileName, errors);
-        if (!read && defaultsWhenUnreadable)
-            LoadSettings(std::string(), errors);
-        if (read || defaultsWhenUnreadable)
-            ApplySettings();
-        m_loading = false;
-    }
+    m_loading = true;
+    const bool read = LoadSettings(fileName, errors);
+    if (!read && defaultsWhenUnreadable)
+        LoadSettings(std::string(), errors);
+    if (read || defaultsWhenUnreadable)
+        ApplySettings();
+    m_loading = false;
     for (const QString &error : errors)
         prompts().error(error);
     return read;

@@ -513,3 +513,18 @@ TEST_F(Reset, InstalledResetSourceServesWhenNoneLiesBesideTheExecutable)
     EXPECT_EQ(settings->SpinEdit11->value(), 55);
     EXPECT_TRUE(prompts.errors.empty());
 }
+
+// A program in a folder whose name is not UTF-8 cannot be named in a desktop entry: a clear
+// message, no question and no file.
+TEST_F(NamedFiles, ShortcutToAProgramWhosePathIsNotUtf8IsRefusedWithAMessage)
+{
+    start();
+    const std::string latin = home.path().toStdString() + "/bin\xe9/wendimore";
+    setExecutablePathOverride(latin);
+    settings->ButtonScStartUpClick();
+    EXPECT_TRUE(prompts.questions.empty());
+    ASSERT_EQ(prompts.notices.size(), 1u);
+    EXPECT_TRUE(prompts.notices[0].contains(QStringLiteral("UTF-8"))) << prompts.notices[0].toStdString();
+    EXPECT_TRUE(prompts.notices[0].startsWith(QStringLiteral("フォルダ スタートアップ に \r\n")));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/autostart/Wendimore.desktop"));
+}
