@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,6 +33,12 @@ protected:
 
     void TearDown() override
     {
+        // A close for a signal outside a running loop leaves Qt's quit flag set, and every later
+        // modal loop would return at once; a loop that ends at once clears it.
+        if (settings && settings->exitCode()) {
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
         clock.reset();
         settings.reset();
         setPrompts(nullptr);
