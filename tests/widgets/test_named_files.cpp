@@ -343,7 +343,7 @@ TEST_F(Samples, FolderThatCannotBeMadeEndsTheProgramWithoutSaving)
 
 TEST_F(Samples, EveryShippedSampleInstallsAndLoadsInTheWrittenForm)
 {
-    const QDir shipped(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../resources/samples");
+    const QDir shipped(QStringLiteral(WENDIMORE_SOURCE_DIR "/resources/samples"));
     const QStringList names = shipped.entryList({"*.set"}, QDir::Files, QDir::Name);
     ASSERT_GE(names.size(), 3) << shipped.path().toStdString();
     for (const QString &name : names)
