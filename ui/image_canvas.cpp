@@ -2,6 +2,7 @@
 
 #include "ui/system_colours.h"
 
+#include <cmath>
 #include <utility>
 
 namespace wendimore {
@@ -32,13 +33,15 @@ constexpr double kCentre = 0.5;
 
 } // namespace
 
-ImageCanvas::ImageCanvas(QImage &surface)
-    : m_surface(surface)
+ImageCanvas::ImageCanvas(QImage &surface, const QRegion &clip)
+    : m_surface(surface), m_ratio(surface.devicePixelRatio())
 {
     // A window not yet sized has no pixels; Qt would only warn about painting on it.
     if (m_surface.isNull())
         return;
     m_active = m_painter.begin(&m_surface);
+    if (m_active && !clip.isEmpty())
+        m_painter.setClipRegion(clip);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     // Hatches paint only their lines, on an 8-pixel grid fixed to the window's origin.
     m_painter.setBackgroundMode(Qt::TransparentMode);
@@ -65,12 +68,22 @@ void ImageCanvas::setPenWidth(int width)
 
 QBrush ImageCanvas::brush() const { return QBrush(m_brushColour, qtStyle(m_brushStyle)); }
 
+QRect ImageCanvas::devicePixels(QPoint p) const
+{
+    if (m_ratio == 1)
+        return QRect(p, QSize(1, 1));
+    const QPoint topLeft(int(std::floor(p.x() * m_ratio)), int(std::floor(p.y() * m_ratio)));
+    const QPoint end(int(std::ceil((p.x() + 1) * m_ratio)), int(std::ceil((p.y() + 1) * m_ratio)));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
 void ImageCanvas::usePen()
 {
     if (isThin(m_penWidth)) {
         // Square caps make the one-pixel line cover both end points; lineTo then puts the last
-        // pixel back. Flat caps would drop whichever end Qt happens to draw last.
-        QPen pen(m_penColour, 0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        // pixel back. Flat caps would drop whichever end Qt happens to draw last. On a finer
+        // image the line is one window pixel wide, as many image pixels as the ratio.
+        QPen pen(m_penColour, m_ratio == 1 ? 0 : m_ratio, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         pen.setCosmetic(true);
         m_painter.setPen(pen);
     } else {
@@ -100,11 +113,27 @@ void ImageCanvas::lineTo(int x, int y)
     if (isThin(m_penWidth)) {
         if (from == to)
             return;
-        const bool endInside = m_surface.valid(to);
-        const QRgb kept = endInside ? m_surface.pixel(to) : 0;
-        m_painter.drawLine(from, to);
-        if (endInside)
-            m_surface.setPixel(to, kept);
+        if (m_ratio == 1) {
+            const bool endInside = m_surface.valid(to);
+            const QRgb kept = endInside ? m_surface.pixel(to) : 0;
+            m_painter.drawLine(from, to);
+            if (endInside)
+                m_surface.setPixel(to, kept);
+            return;
+        }
+        // The wider line runs through the pixels' centres, so that it covers whole window pixels.
+        const QRect end = devicePixels(to) & m_surface.rect();
+        QRgb kept[16];
+        const bool endKept = !end.isEmpty() && end.width() * end.height() <= int(std::size(kept));
+        if (endKept)
+            for (int y = 0; y < end.height(); ++y)
+                for (int x = 0; x < end.width(); ++x)
+                    kept[y * end.width() + x] = m_surface.pixel(end.left() + x, end.top() + y);
+        m_painter.drawLine(QPointF(from.x() + kCentre, from.y() + kCentre), QPointF(to.x() + kCentre, to.y() + kCentre));
+        if (endKept)
+            for (int y = 0; y < end.height(); ++y)
+                for (int x = 0; x < end.width(); ++x)
+                    m_surface.setPixel(end.left() + x, end.top() + y, kept[y * end.width() + x]);
     } else {
         m_painter.drawLine(QPointF(from.x() + kCentre, from.y() + kCentre),
                            QPointF(to.x() + kCentre, to.y() + kCentre));
@@ -122,7 +151,7 @@ void ImageCanvas::ellipse(int x1, int y1, int x2, int y2)
     usePen();
     useBrush();
     // The bounding box excludes the right column and the bottom row.
-    if (isThin(m_penWidth))
+    if (isThin(m_penWidth) && m_ratio == 1)
         m_painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     else
         m_painter.drawEllipse(QRectF(x1 + kCentre, y1 + kCentre, x2 - x1 - 1, y2 - y1 - 1));

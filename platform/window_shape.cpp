@@ -1,0 +1,70 @@
+#include "platform/window_shape.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#ifdef WENDIMORE_XCB_SHAPE
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <vector>
+#endif
+
+namespace wendimore {
+
+#ifdef WENDIMORE_XCB_SHAPE
+
+namespace {
+
+xcb_rectangle_t nativeRect(const QRect &r, int scale)
+{
+    return xcb_rectangle_t{std::int16_t(r.x() * scale), std::int16_t(r.y() * scale),
+                           std::uint16_t(r.width() * scale), std::uint16_t(r.height() * scale)};
+}
+
+} // namespace
+
+bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!window || !x11 || !window->handle())
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    // Asked of the server once; the answer is cached by xcb.
+    const xcb_query_extension_reply_t *shape = xcb_get_extension_data(connection, &xcb_shape_id);
+    if (!shape || !shape->present)
+        return false;
+    // Qt's native pixels are the window's pixels times the ratio; a fractional ratio would leave
+    // seams between parts.
+    const qreal ratio = window->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        return false;
+    const int scale = int(ratio);
+    const auto id = xcb_window_t(window->winId());
+    const xcb_rectangle_t cut = nativeRect(box, scale);
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SUBTRACT, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id,
+                         0, 0, 1, &cut);
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(std::size_t(inside.rectCount()));
+    for (const QRect &r : inside)
+        rects.push_back(nativeRect(r, scale));
+    if (!rects.empty())
+        xcb_shape_rectangles(connection, XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id, 0,
+                             0, std::uint32_t(rects.size()), rects.data());
+    // Sent with the tick's pixels; nothing waits for the server.
+    xcb_flush(connection);
+    return true;
+}
+
+#else
+
+bool reshapeWindowPart(QWindow *, const QRect &, const QRegion &)
+{
+    return false;
+}
+
+#endif
+
+} // namespace wendimore

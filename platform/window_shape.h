@@ -1,0 +1,17 @@
+#pragma once
+// Replaces one part of a top-level window's shape (the pixels that are drawn and take the mouse),
+// leaving the rest as it is. Far cheaper for the display server than setting the whole shape
+// again when only a small part of a complex shape changed.
+#include <QRect>
+#include <QRegion>
+
+class QWindow;
+
+namespace wendimore {
+
+// The shape inside `box` (window pixels) becomes `inside`. Returns false where the platform
+// cannot do this (no X11 shape extension, a fractional pixel ratio); the caller then sets the
+// whole shape.
+bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside);
+
+} // namespace wendimore
