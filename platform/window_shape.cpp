@@ -28,10 +28,13 @@ xcb_rectangle_t nativeRect(const QRect &r, int scale)
 
 bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!window || !x11 || !window->handle())
+    // Other platforms (the offscreen one too) may answer for X11 without an X11 window.
+    if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
     // Asked of the server once; the answer is cached by xcb.
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(connection, &xcb_shape_id);
     if (!shape || !shape->present)
