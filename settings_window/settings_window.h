@@ -176,6 +176,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -193,6 +194,7 @@ private:
     void setRgbPanelEnabled(Panel *rgb, bool on);
     bool clockShowing() const;
     void watchFaceControls();
+    void showStatusText();
     void pushFaceSettings();
 
     TForm2 *Form2 = nullptr;

@@ -815,6 +815,17 @@ TEST_F(SettingsHandlers, StatusTextIsTheEraClockOfNow)
     }
 }
 
+TEST_F(SettingsHandlers, StatusTextIsCurrentWhenTheHiddenWindowShows)
+{
+    TWendimoreForm &s = *settings;
+    s.hide();
+    now = QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7));
+    s.Timer1Timer();
+    now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
+    s.show();
+    EXPECT_EQ(s.StatusPanel->text(), QString::fromStdString(statusBarText(now, userIcuLocale())));
+}
+
 TEST_F(SettingsHandlers, StatusHintIsSetByMouseMovesOverTheBar)
 {
     TWendimoreForm &s = *settings;
