@@ -34,7 +34,7 @@ constexpr double kCentre = 0.5;
 } // namespace
 
 ImageCanvas::ImageCanvas(QImage &surface, const QRegion &clip)
-    : m_surface(surface), m_ratio(surface.devicePixelRatio())
+    : m_surface(surface), m_ratio(surface.devicePixelRatio()), m_clip(clip)
 {
     // A window not yet sized has no pixels; Qt would only warn about painting on it.
     if (m_surface.isNull())
@@ -77,6 +77,42 @@ QRect ImageCanvas::devicePixels(QPoint p) const
     return QRect(topLeft, end - QPoint(1, 1));
 }
 
+bool ImageCanvas::reachesClip(const QRect &bounds) const
+{
+    return m_clip.isEmpty() || m_clip.intersects(bounds);
+}
+
+// Whether every pixel of the clip lies well inside the inner side of an ellipse's outline, where
+// the ellipse paints nothing but its brush.
+bool ImageCanvas::clipInsideEllipse(int x1, int y1, int x2, int y2) const
+{
+    if (m_clip.isEmpty())
+        return false;
+    const double cx = (x1 + x2) / 2.0;
+    const double cy = (y1 + y2) / 2.0;
+    // Half the pen inwards, and two pixels more for the rasteriser's rounding.
+    const double inset = std::max(m_penWidth, 1) / 2.0 + 2.0;
+    const double a = (x2 - x1) / 2.0 - inset;
+    const double b = (y2 - y1) / 2.0 - inset;
+    if (a <= 0 || b <= 0)
+        return false;
+    const auto inside = [&](double x, double y) {
+        const double dx = (x - cx) / a;
+        const double dy = (y - cy) / b;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    // The ellipse is convex, so a rectangle whose corners lie inside lies inside.
+    for (const QRect &r : m_clip) {
+        const double left = r.left();
+        const double top = r.top();
+        const double right = r.right() + 1.0;
+        const double bottom = r.bottom() + 1.0;
+        if (!inside(left, top) || !inside(right, top) || !inside(left, bottom) || !inside(right, bottom))
+            return false;
+    }
+    return true;
+}
+
 void ImageCanvas::usePen()
 {
     if (isThin(m_penWidth)) {
@@ -108,6 +144,11 @@ void ImageCanvas::lineTo(int x, int y)
     const QPoint to(x, y);
     m_position = to;
     if (!m_active)
+        return;
+    const int reach = std::max(m_penWidth, 1) / 2 + 2;
+    if (!reachesClip(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                           QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+                         .adjusted(-reach, -reach, reach, reach)))
         return;
     usePen();
     if (isThin(m_penWidth)) {
@@ -148,6 +189,15 @@ void ImageCanvas::ellipse(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (!m_active || x2 == x1 || y2 == y1)
         return;
+    const int reach = std::max(m_penWidth, 1) / 2 + 2;
+    if (!reachesClip(QRect(QPoint(x1, y1), QPoint(x2, y2)).adjusted(-reach, -reach, reach, reach)))
+        return;
+    if (m_brushStyle == BrushStyle::Solid && clipInsideEllipse(x1, y1, x2, y2)) {
+        // The outline is nowhere near: inside the clip the ellipse is just its brush.
+        for (const QRect &r : m_clip)
+            m_painter.fillRect(r, m_brushColour);
+        return;
+    }
     usePen();
     useBrush();
     // The bounding box excludes the right column and the bottom row.

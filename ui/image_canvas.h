@@ -41,6 +41,10 @@ private:
     QBrush brush() const;
     // The image's pixels under one pixel of the coordinates (one pixel at ratio 1).
     QRect devicePixels(QPoint p) const;
+    // Whether a stroke within `bounds` (pen included) can touch the clip. Stroking wide pens
+    // costs far more than the few pixels a tick repaints; strokes elsewhere are skipped.
+    bool reachesClip(const QRect &bounds) const;
+    bool clipInsideEllipse(int x1, int y1, int x2, int y2) const;
     void usePen();
     void useBrush();
 
@@ -48,6 +52,7 @@ private:
     QPainter m_painter;
     bool m_active = false;
     qreal m_ratio = 1; // image pixels per pixel of the coordinates
+    QRegion m_clip;    // empty: everything
     QColor m_penColour{Qt::black};
     int m_penWidth = 1;
     BrushStyle m_brushStyle = BrushStyle::Solid;

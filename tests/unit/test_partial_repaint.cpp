@@ -72,6 +72,8 @@ TEST(PartialRepaint, AMinuteOfTicksMatchesFullRepaintsAndFullRescans)
         {"mesh, expanded marks", 180, 120, 1, expanded, HandPercents{}, false},
         {"diagonal mesh", 157, 161, 1, faceWith(7, true, false, false), HandPercents{}, false},
         {"see-through, circle", 160, 140, 1, seeThrough, HandPercents{}, true},
+        {"short hands inside a circle", 160, 160, 1, faceWith(0, false, false, false), HandPercents{50, 4, 45, 10, 30, 20}, false},
+        {"short hands inside an ellipse, at twice the resolution", 150, 110, 2, faceWith(2, false, true, false), HandPercents{50, 4, 45, 10, 30, 20}, false},
         {"see-through at twice the resolution", 120, 100, 2, seeThrough, HandPercents{85, 2, 80, 10, 40, 20}, true},
         {"clear with trails at twice the resolution", 110, 120, 2, faceWith(1, true, false, true), HandPercents{85, 1, 80, 2, 40, 20}, false},
     };
