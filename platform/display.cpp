@@ -1,0 +1,13 @@
+#include "platform/display.h"
+
+#include <QtGlobal>
+
+namespace wendimore {
+
+void prepareDisplayConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+} // namespace wendimore
