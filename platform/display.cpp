@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace wendimore {
@@ -7,7 +8,7 @@ namespace wendimore {
 void prepareDisplayConnection()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
 }
 
 } // namespace wendimore
