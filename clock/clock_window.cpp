@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace wendimore {
 
 TForm2::TForm2(TWendimoreForm &settings)
@@ -144,9 +146,10 @@ void TForm2::updateShape(const QRegion &changed)
     const QRect box = m_shape.update(m_surface, resolveColour(m_keyColour).rgb(), changed);
     if (box.isEmpty())
         return;
+    m_reshapedNow |= box;
     // Setting the whole shape makes the X server redo its region arithmetic for every rectangle
-    // of it; a tick changes a small part.
-    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), box, m_shape.region(box))) {
+    // of it and expose all it covers; a tick changes a few pixels.
+    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.added(), m_shape.removed())) {
         m_shapeInParts = true;
         return;
     }
@@ -208,6 +211,7 @@ void TForm2::Timer1Timer()
     const int w = width();
     const int h = height();
     const HandEnds ends = handEnds(w, h, face, m_measures, now);
+    m_reshapedBefore = std::exchange(m_reshapedNow, QRegion());
     // With the same settings, size and measures as the last tick only the hands that moved can
     // change pixels, so only their areas are repainted, sent and looked at for the shape.
     QRegion changed = rect();
@@ -250,8 +254,10 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
         QT_WARNING_POP
-        if (!exposed.isEmpty())
-            showPlainBackground(exposed & rect());
+        // What a new shape uncovered already holds the face in the backing store.
+        const QRegion repainted = (exposed & rect()) - m_reshapedNow - m_reshapedBefore;
+        if (!repainted.isEmpty())
+            showPlainBackground(repainted);
     }
     return QWidget::eventFilter(watched, event);
 }

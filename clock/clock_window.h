@@ -123,6 +123,10 @@ private:
     std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;
     bool m_shapeInParts = false; // parts of the shape were replaced since it was last set whole
+    // Where the shape changed in this tick and the last: the X server exposes what a new shape
+    // uncovers, and those exposures are the program's own doing, not a system repaint.
+    QRegion m_reshapedNow;
+    QRegion m_reshapedBefore;
     TransparencyShape m_shape;
     TColor m_colour = 0x0000FF00; // lime until the settings are applied
     bool m_transparent = false;

@@ -40,34 +40,39 @@ bool TransparencyShape::insideAt(const QImage &surface, int x, int y) const
     return false;
 }
 
-// Window pixels left..right (excluded) of row y; `changed` grows by those that changed.
+// Window pixels left..right (excluded) of row y; `changed` grows by those that changed, and the
+// runs of pixels that flipped go to added and removed.
 void TransparencyShape::scanRow(const QImage &surface, int y, int left, int right, QRect &changed)
 {
     std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
+    const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
     int first = -1;
     int last = -1;
-    if (m_ratio == 1) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
-        for (int x = left; x < right; ++x) {
-            const std::uint8_t now = (pixels[x] & kRgbMask) != m_key;
-            if (now != inside[x]) {
-                inside[x] = now;
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
+    int runStart = -1;
+    std::uint8_t runValue = 0;
+    const auto endRun = [&](int end) {
+        if (runStart >= 0)
+            (runValue ? m_added : m_removed).emplace_back(runStart, y, end - runStart, 1);
+        runStart = -1;
+    };
+    for (int x = left; x < right; ++x) {
+        const std::uint8_t now = m_ratio == 1 ? std::uint8_t((pixels[x] & kRgbMask) != m_key) : insideAt(surface, x, y);
+        if (now == inside[x]) {
+            endRun(x);
+            continue;
         }
-    } else {
-        for (int x = left; x < right; ++x) {
-            const std::uint8_t now = insideAt(surface, x, y);
-            if (now != inside[x]) {
-                inside[x] = now;
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
+        inside[x] = now;
+        if (first < 0)
+            first = x;
+        last = x;
+        if (runStart >= 0 && runValue != now)
+            endRun(x);
+        if (runStart < 0) {
+            runStart = x;
+            runValue = now;
         }
     }
+    endRun(right);
     if (first >= 0)
         changed |= QRect(first, y, last - first + 1, 1);
 }
@@ -87,6 +92,8 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
     const QRect whole(0, 0, w, h);
     const bool sameGround = m_valid && w == m_width && h == m_height && ratio == m_ratio && rgbKey == m_key;
     QRect changed;
+    m_added.clear();
+    m_removed.clear();
     if (!sameGround) {
         m_width = w;
         m_height = h;
@@ -95,6 +102,7 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
         m_inside.assign(std::size_t(w) * std::size_t(h), 0);
         for (int y = 0; y < h; ++y)
             scanRow(*image, y, 0, w, changed);
+        m_added.clear();
         m_valid = true;
         return whole;
     }

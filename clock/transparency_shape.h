@@ -20,6 +20,10 @@ public:
     // Returns the box of window pixels within which the shape changed, empty when it did not;
     // after a new size, ratio or key, the whole window.
     QRect update(const QImage &surface, QRgb key, const QRegion &area = QRegion());
+    // What the last update added to the shape and took from it, as runs of one row each (in no
+    // particular order); empty after a new size, ratio or key, which changes the whole.
+    const std::vector<QRect> &added() const { return m_added; }
+    const std::vector<QRect> &removed() const { return m_removed; }
     // The shape, or its part inside `box`, as a region in QRegion's banded form.
     QRegion region() const { return region(QRect(0, 0, m_width, m_height)); }
     QRegion region(const QRect &box) const;
@@ -37,6 +41,8 @@ private:
     QRgb m_key = 0; // without its alpha byte, as the pixels are compared
     bool m_valid = false;
     std::vector<std::uint8_t> m_inside; // one per window pixel, row after row
+    std::vector<QRect> m_added;
+    std::vector<QRect> m_removed;
 };
 
 } // namespace wendimore

@@ -9,7 +9,6 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
-#include <vector>
 #endif
 
 namespace wendimore {
@@ -26,7 +25,7 @@ xcb_rectangle_t nativeRect(const QRect &r, int scale)
 
 } // namespace
 
-bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside)
+bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed)
 {
     // Other platforms (the offscreen one too) may answer for X11 without an X11 window.
     if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -46,16 +45,18 @@ bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside)
         return false;
     const int scale = int(ratio);
     const auto id = xcb_window_t(window->winId());
-    const xcb_rectangle_t cut = nativeRect(box, scale);
-    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SUBTRACT, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id,
-                         0, 0, 1, &cut);
-    std::vector<xcb_rectangle_t> rects;
-    rects.reserve(std::size_t(inside.rectCount()));
-    for (const QRect &r : inside)
-        rects.push_back(nativeRect(r, scale));
-    if (!rects.empty())
-        xcb_shape_rectangles(connection, XCB_SHAPE_SO_UNION, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id, 0,
-                             0, std::uint32_t(rects.size()), rects.data());
+    const auto send = [&](std::uint8_t operation, const std::vector<QRect> &rects) {
+        if (rects.empty())
+            return;
+        std::vector<xcb_rectangle_t> native;
+        native.reserve(rects.size());
+        for (const QRect &r : rects)
+            native.push_back(nativeRect(r, scale));
+        xcb_shape_rectangles(connection, operation, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
+                             std::uint32_t(native.size()), native.data());
+    };
+    send(XCB_SHAPE_SO_SUBTRACT, removed);
+    send(XCB_SHAPE_SO_UNION, added);
     // Sent with the tick's pixels; nothing waits for the server.
     xcb_flush(connection);
     return true;
@@ -63,7 +64,7 @@ bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside)
 
 #else
 
-bool reshapeWindowPart(QWindow *, const QRect &, const QRegion &)
+bool reshapeWindowPart(QWindow *, const std::vector<QRect> &, const std::vector<QRect> &)
 {
     return false;
 }

@@ -5,13 +5,16 @@
 #include <QRect>
 #include <QRegion>
 
+#include <vector>
+
 class QWindow;
 
 namespace wendimore {
 
-// The shape inside `box` (window pixels) becomes `inside`. Returns false where the platform
-// cannot do this (no X11 shape extension, a fractional pixel ratio); the caller then sets the
-// whole shape.
-bool reshapeWindowPart(QWindow *window, const QRect &box, const QRegion &inside);
+// Takes `removed` from the window's shape and adds `added` (window pixels, in any order). Only
+// pixels that really change are named, so that the server exposes nothing else. Returns false
+// where the platform cannot do this (no X11 shape extension, a fractional pixel ratio); the caller
+// then sets the whole shape.
+bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed);
 
 } // namespace wendimore

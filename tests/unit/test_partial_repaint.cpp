@@ -89,6 +89,8 @@ TEST(PartialRepaint, AMinuteOfTicksMatchesFullRepaintsAndFullRescans)
         QImage partial = full;
         TransparencyShape shape;
         shape.update(partial, key);
+        // The window's shape as the parts sent for each tick leave it.
+        QRegion sent = shape.region();
         HandEnds ends = handEnds(c.w, c.h, c.face, hands, start);
         int skipped = 0;
         for (int n = 1; n <= 600; ++n) {
@@ -104,9 +106,14 @@ TEST(PartialRepaint, AMinuteOfTicksMatchesFullRepaintsAndFullRescans)
             ASSERT_EQ(partial, full) << "tick " << n;
             if (c.seeThrough) {
                 shape.update(partial, key, changed);
+                for (const QRect &r : shape.removed())
+                    sent -= r;
+                for (const QRect &r : shape.added())
+                    sent |= r;
                 TransparencyShape rescan;
                 rescan.update(full, key);
                 ASSERT_EQ(shape.region(), rescan.region()) << "tick " << n;
+                ASSERT_EQ(sent, rescan.region()) << "tick " << n;
             }
         }
         EXPECT_GT(skipped, 0) << "some ticks leave every hand on its pixels";
