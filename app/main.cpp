@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "build_config.h"
+#include "platform/display.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -57,6 +58,7 @@ int main(int argc, char **argv)
 
     // The desktop matches the windows to the installed application entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(WENDIMORE_APP_ID));
+    wendimore::prepareDisplayConnection();
     QApplication app(qtArgc, qtArguments.data());
     wendimore::Application program(app);
     program.start();

@@ -78,11 +78,11 @@ struct KeyedFace {
     HandMeasures hands = computeHandMeasures(1920, 1080, HandPercents{});
 };
 
-// A tick that moves only the hands. Argument 0: every row is compared and the changed ones scanned
-// again; 1: only the rows of the hands' areas of both ticks, as the clock window asks.
+// A tick that moves only the hands. Argument 0: the whole surface is looked at; 1: only the areas
+// of the hands that moved, as the clock window asks.
 void BM_ShapeUpdateAfterTick(benchmark::State &state)
 {
-    const bool handsRowsOnly = state.range(0) != 0;
+    const bool movedHandsOnly = state.range(0) != 0;
     KeyedFace face;
     TransparencyShape shape;
     int n = 0;
@@ -90,16 +90,33 @@ void BM_ShapeUpdateAfterTick(benchmark::State &state)
     shape.update(face.surface, qRgb(255, 255, 255));
     for (auto _ : state) {
         state.PauseTiming();
-        QRect changed;
-        if (handsRowsOnly)
-            changed = handsArea(1920, 1080, face.settings, face.hands, tick(n))
-                      | handsArea(1920, 1080, face.settings, face.hands, tick(n + 1));
+        QRegion changed;
+        if (movedHandsOnly)
+            changed = changedArea(1920, 1080, face.hands, handEnds(1920, 1080, face.settings, face.hands, tick(n)),
+                                  handEnds(1920, 1080, face.settings, face.hands, tick(n + 1)));
         face.paint(++n);
         state.ResumeTiming();
         benchmark::DoNotOptimize(shape.update(face.surface, qRgb(255, 255, 255), changed));
     }
 }
 BENCHMARK(BM_ShapeUpdateAfterTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One tick as the clock window paints it at 1920 x 1080: only the areas of the hands that moved,
+// through a clipped painter.
+void BM_PaintTickMovedHandsOnly(benchmark::State &state)
+{
+    KeyedFace face;
+    face.paint(0);
+    int n = 0;
+    for (auto _ : state) {
+        const QRegion changed = changedArea(1920, 1080, face.hands, handEnds(1920, 1080, face.settings, face.hands, tick(n)),
+                                            handEnds(1920, 1080, face.settings, face.hands, tick(n + 1)));
+        ++n;
+        ImageCanvas canvas(face.surface, changed);
+        paintFace(canvas, 1920, 1080, face.settings, face.hands, tick(n));
+    }
+}
+BENCHMARK(BM_PaintTickMovedHandsOnly)->Unit(benchmark::kMicrosecond);
 
 // Nothing changed since the last update.
 void BM_ShapeUpdateUnchanged(benchmark::State &state)

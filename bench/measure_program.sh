@@ -1,29 +1,148 @@
 #!/usr/bin/env bash
-# Measures the whole program while it ticks: CPU share of one core and resident memory.
-#   bench/measure_program.sh [SECONDS] [SETTINGS_FILE]
-# Runs build/wendimore on its own Xvfb display with a private configuration folder; with a settings
-# file, that file is the per-user settings (for example a see-through 1920x1080 clock).
+# Measures the whole cost of the ticking clock: its own CPU plus the X server's CPU for what it
+# sends, beside a minimal Xlib clock (the floor) measured in the same run, and its resident memory.
+#
+#   bench/measure_program.sh [options]
+#     --size WxH        the clock window's size (default 200x200)
+#     --see-through     the see-through background instead of the white one
+#     --clock-only      the settings window stays hidden (default: shown beside the clock)
+#     --settings FILE   start from this settings file instead (the options above then do nothing)
+#     --rounds N        rounds, alternating which client starts first (default 3)
+#     --seconds S       measured seconds per round (default 60)
+#     --settle S        seconds before measuring (default 15)
+#
+# Each client gets its own Xvfb of 1920x1080; both run at once, so that load from elsewhere on the
+# machine hits both alike. Absolute figures move by a third from run to run on a shared machine;
+# the ratios taken within one round hold. The floor clock is built into build/ from
+# $FLOOR_CLOCK_SOURCE (default ../shared/bench/floor-clock.c beside the project); without it only
+# the clock is measured.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
-SECONDS_TO_RUN=${1:-30}
-SETTINGS=${2:-}
 
-HOME_DIR=$(mktemp -d)
-trap 'kill $APP_PID 2>/dev/null; kill $XVFB_PID 2>/dev/null; rm -rf "$HOME_DIR"' EXIT
-XVFB_SCREEN=1920x1080x24 start_xvfb
-if [ -n "$SETTINGS" ]; then
-  mkdir -p "$HOME_DIR/Parsenholt/wendimore"
-  cp "$SETTINGS" "$HOME_DIR/Parsenholt/wendimore/wendimore.ini"
+SIZE=200x200
+SEE_THROUGH=0
+SHOW_BOTH=1
+SETTINGS=
+ROUNDS=3
+MEASURE=60
+SETTLE=15
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --size) SIZE=$2; shift 2 ;;
+    --see-through) SEE_THROUGH=1; shift ;;
+    --clock-only) SHOW_BOTH=0; shift ;;
+    --settings) SETTINGS=$2; shift 2 ;;
+    --rounds) ROUNDS=$2; shift 2 ;;
+    --seconds) MEASURE=$2; shift 2 ;;
+    --settle) SETTLE=$2; shift 2 ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+  esac
+done
+WIDTH=${SIZE%x*}
+HEIGHT=${SIZE#*x}
+
+FLOOR_SOURCE=${FLOOR_CLOCK_SOURCE:-$WENDIMORE_ROOT/../shared/bench/floor-clock.c}
+FLOOR_BIN=$BUILD_DIR/floor-clock
+if [ -f "$FLOOR_SOURCE" ] && { [ ! -x "$FLOOR_BIN" ] || [ "$FLOOR_SOURCE" -nt "$FLOOR_BIN" ]; }; then
+  cc -O2 "$FLOOR_SOURCE" -o "$FLOOR_BIN" -lX11 -lm
 fi
-XDG_CONFIG_HOME="$HOME_DIR" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
-APP_PID=$!
-sleep 3 # start-up is not what is measured
+[ -x "$FLOOR_BIN" ] || FLOOR_BIN=
 
-ticks() { awk '{print $14 + $15}' "/proc/$APP_PID/stat"; }
-hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep "$SECONDS_TO_RUN"
-after=$(ticks)
-rss_kb=$(awk '/VmRSS/ {print $2}' "/proc/$APP_PID/status")
-awk -v t=$((after - before)) -v hz="$hz" -v s="$SECONDS_TO_RUN" -v rss="$rss_kb" \
-  'BEGIN { printf "cpu %.2f%% of one core over %d s, resident %.1f MB\n", 100 * t / hz / s, s, rss / 1024 }'
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+mkdir -p "$WORK/config/Parsenholt/wendimore"
+INI=$WORK/config/Parsenholt/wendimore/wendimore.ini
+if [ -n "$SETTINGS" ]; then
+  cp "$SETTINGS" "$INI"
+else
+  {
+    printf '[OPTION]\r\nLeft0=0\r\nTop0=0\r\nWidth0=%s\r\nHeight0=%s\r\nShowBoth9=%s\r\nSquare9=0\r\n' \
+      "$WIDTH" "$HEIGHT" "$SHOW_BOTH"
+    [ "$SEE_THROUGH" = 1 ] && printf 'TransParent7=1\r\nSetColor7=0\r\n'
+  } >"$INI"
+fi
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+HZ=$(getconf CLK_TCK)
+
+# Starts one client on a display of its own; sets CLIENT_PID and SERVER_PID.
+start_client() {
+  XVFB_SCREEN=1920x1080x24 start_xvfb
+  SERVER_PID=$XVFB_PID
+  PIDS+=("$SERVER_PID")
+  if [ "$1" = wendimore ]; then
+    XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+  else
+    "$FLOOR_BIN" "$WIDTH" "$HEIGHT" >/dev/null 2>&1 &
+  fi
+  CLIENT_PID=$!
+  PIDS+=("$CLIENT_PID")
+}
+
+# Microseconds of CPU per 100 ms tick over the measured seconds.
+per_tick() { awk -v t="$1" -v hz="$HZ" -v s="$MEASURE" 'BEGIN { printf "%.0f", t / hz / (s * 10) * 1e6 }'; }
+
+RESULTS=$WORK/results
+: >"$RESULTS"
+echo "clock $SIZE$([ "$SEE_THROUGH" = 1 ] && echo ', see-through')$([ "$SHOW_BOTH" = 0 ] && echo ', clock only'), $ROUNDS rounds of ${MEASURE}s after ${SETTLE}s"
+for round in $(seq 1 "$ROUNDS"); do
+  order=(wendimore floor)
+  [ $((round % 2)) = 0 ] && order=(floor wendimore)
+  declare -A client=() server=()
+  for who in "${order[@]}"; do
+    [ "$who" = floor ] && [ -z "$FLOOR_BIN" ] && continue
+    start_client "$who"
+    client[$who]=$CLIENT_PID
+    server[$who]=$SERVER_PID
+  done
+  sleep "$SETTLE"
+  declare -A before=()
+  for who in "${!client[@]}"; do
+    before[$who.c]=$(cpu_ticks "${client[$who]}")
+    before[$who.x]=$(cpu_ticks "${server[$who]}")
+  done
+  sleep "$MEASURE"
+  line="round $round:"
+  for who in wendimore floor; do
+    [ -n "${client[$who]:-}" ] || continue
+    c=$(per_tick $(($(cpu_ticks "${client[$who]}") - before[$who.c])))
+    x=$(per_tick $(($(cpu_ticks "${server[$who]}") - before[$who.x])))
+    line+=" $who ${c}+${x}=$((c + x)) us/tick (client+X)"
+    echo "$who $c $x" >>"$RESULTS"
+  done
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/${client[wendimore]}/status")
+  echo "wendimore_rss $rss" >>"$RESULTS"
+  echo "$line, wendimore resident $((rss / 1024)) MB"
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do while kill -0 "$pid" 2>/dev/null; do sleep 0.2; done; done
+  PIDS=()
+  unset client server before
+done
+
+awk '
+  function median(a, n,   i, j, t) {
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+  }
+  $1 == "wendimore" { nw++; wc[nw] = $2; wx[nw] = $3; ww[nw] = $2 + $3 }
+  $1 == "floor" { nf++; fw[nf] = $2 + $3 }
+  $1 == "wendimore_rss" { nr++; rss[nr] = $2 }
+  END {
+    if (nf == nw && nf > 0)
+      for (i = 1; i <= nw; i++) r[i] = fw[i] ? ww[i] / fw[i] : 0
+    printf "median whole cost per tick: wendimore %.0f us (client %.0f, X %.0f)", median(ww, nw), median(wc, nw), median(wx, nw)
+    if (nf) printf ", floor %.0f us", median(fw, nf)
+    printf "; wendimore %.2f %% of one core, resident %.1f MB\n", median(ww, nw) / 1000, median(rss, nr) / 1024
+    if (nf == nw && nf > 0) {
+      lo = r[1]; hi = r[1]
+      for (i = 2; i <= nw; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
+      printf "ratio to the floor, per round: min %.2f, median %.2f, max %.2f\n", lo, median(r, nw), hi
+    }
+  }' "$RESULTS"

@@ -136,19 +136,49 @@ DialMark dialMark(int i, int width, int height, bool expand, int lengthPercent)
                     markPoint(a, cx, cy, spanX, spanY, 96 - lengthPercent)};
 }
 
-QRect handsArea(int w, int h, const FaceSettings &s, const HandMeasures &hands, const TimeOfDay &time)
+HandEnds handEnds(int w, int h, const FaceSettings &s, const HandMeasures &hands, const TimeOfDay &time)
 {
     const int cx = w / 2;
     const int cy = h / 2;
-    QRect area;
-    for (const Hand &hand : handsAt(s, hands, time)) {
-        const QPoint end = handEndPoint(cx, cy, hand.length, hand.theta, hand.reverse);
-        // Half the pen and its round cap on every side, and a pixel for rounding.
-        const int margin = std::max(hand.penWidth, 1) / 2 + 2;
-        area |= QRect(QPoint(std::min(cx, end.x()), std::min(cy, end.y())),
-                      QPoint(std::max(cx, end.x()), std::max(cy, end.y())))
+    const std::array<Hand, 3> all = handsAt(s, hands, time);
+    HandEnds ends;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        ends[i] = handEndPoint(cx, cy, all[i].length, all[i].theta, all[i].reverse);
+    return ends;
+}
+
+QRegion handArea(QPoint centre, QPoint end, int penWidth)
+{
+    // Half the pen and its round cap on every side, a pixel for rounding, and one for the pieces'
+    // whole end points, which may lie a pixel off the line.
+    const int margin = std::max(penWidth, 1) / 2 + 3;
+    // Pieces about as long as the margins around them are wide keep the boxes small without
+    // making many of them.
+    const int span = std::max(std::abs(end.x() - centre.x()), std::abs(end.y() - centre.y()));
+    const int pieces = std::max(1, span / std::max(8, 2 * margin));
+    QRegion area;
+    QPoint from = centre;
+    for (int i = 1; i <= pieces; ++i) {
+        // Whole points on the way: every pixel of the line lies within a piece's box, whichever
+        // pixel the rasteriser picks, because the box grows by the margin on every side.
+        const QPoint to(centre.x() + (end.x() - centre.x()) * i / pieces,
+                        centre.y() + (end.y() - centre.y()) * i / pieces);
+        area |= QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
                     .adjusted(-margin, -margin, margin, margin);
+        from = to;
     }
+    return area;
+}
+
+QRegion changedArea(int w, int h, const HandMeasures &m, const HandEnds &before, const HandEnds &now)
+{
+    const QPoint centre(w / 2, h / 2);
+    const int penWidths[] = {m.wh, m.wm, m.ws};
+    QRegion area;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (before[i] != now[i])
+            area |= handArea(centre, before[i], penWidths[i]) | handArea(centre, now[i], penWidths[i]);
     return area & QRect(0, 0, w, h);
 }
 

@@ -6,6 +6,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+
+#include <array>
 
 class QTime;
 
@@ -24,6 +27,7 @@ struct HandPercents {
     int minuteWidth = 10;
     int hourLength = 40;
     int hourWidth = 20;
+    friend bool operator==(const HandPercents &, const HandPercents &) = default;
 };
 
 // The same in pixels: r* lengths, w* pen widths of the second, minute and hour hands.
@@ -34,8 +38,13 @@ struct HandMeasures {
 
 HandMeasures computeHandMeasures(int width, int height, const HandPercents &percents);
 
-// Everything a tick reads besides the hand measures; the defaults are the factory settings.
+// Everything the clock's face depends on, handed to the clock window by the settings window when
+// a setting changes; the defaults are the factory settings. The background colour is the clock
+// window's own and is filled in by it.
 struct FaceSettings {
+    HandPercents hands; // turned into pixels at each resize, not at each tick
+    bool square = false; // the window is kept square at each resize
+
     TColor secondColour = rgbColour(255, 0, 0);
     bool secondReverse = true;
     TColor minuteColour = rgbColour(0, 255, 0);
@@ -89,10 +98,20 @@ struct DialMark {
 };
 DialMark dialMark(int i, int width, int height, bool expand, int lengthPercent);
 
-// The pixels the three hands cover at `time`, pens and round caps included. Between two ticks
-// with the same settings, size and measures, only the hands' areas of both ticks can change.
-QRect handsArea(int width, int height, const FaceSettings &settings, const HandMeasures &hands,
-                const TimeOfDay &time);
+// Where the three hands end at `time`, in drawing order: hour, minute, second. With the same
+// settings, size and measures, hands that end on the same points cover the same pixels.
+using HandEnds = std::array<QPoint, 3>;
+HandEnds handEnds(int width, int height, const FaceSettings &settings, const HandMeasures &hands,
+                  const TimeOfDay &time);
+
+// The pixels a hand from `centre` to `end` covers with a pen of `penWidth`, its round caps
+// included: a chain of small boxes along it, far smaller than its bounding box when it is slanted.
+QRegion handArea(QPoint centre, QPoint end, int penWidth);
+
+// Between two ticks with the same settings, size and measures, the pixels that can differ: both
+// areas of every hand whose end moved. Empty when no hand moved, and then the tick changes nothing.
+QRegion changedArea(int width, int height, const HandMeasures &hands, const HandEnds &before,
+                    const HandEnds &now);
 
 // Paints one tick of the face on a width x height canvas: background, frame, dial marks, then the
 // hour, minute and second hands.

@@ -2,6 +2,7 @@
 
 #include "clock/hit_zone.h"
 #include "platform/time_source.h"
+#include "platform/window_shape.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
 #include "ui/image_canvas.h"
@@ -11,9 +12,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QExposeEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 namespace wendimore {
 
@@ -29,8 +34,7 @@ TForm2::TForm2(TWendimoreForm &settings)
     setMouseTracking(true);
     limitToDesktop(this);
     resize(200, 200);
-    m_surface = QImage(size(), QImage::Format_RGB32);
-    m_surface.fill(resolveColour(m_colour));
+    m_surface = blankSurface();
     buildMenu();
     Timer1 = new Timer(100, true, this);
     Timer1->onTimer = [this] { Timer1Timer(); };
@@ -133,19 +137,39 @@ void TForm2::setStayOnTop(bool on)
 void TForm2::applyLayeredState()
 {
     m_shape.reset();
-    if (m_transparent)
+    if (m_transparent) {
         updateShape();
-    else
+    } else {
         clearMask();
+        m_shapeInParts = false;
+    }
 }
 
-void TForm2::updateShape(const QRect &changed)
+void TForm2::updateShape(const QRegion &changed)
 {
-    if (m_shape.update(m_surface, resolveColour(m_keyColour).rgb(), changed)) {
-        // An empty mask would mean no mask at all; keep one pixel so a fully keyed face stays invisible.
-        const QRegion &region = m_shape.region();
-        setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+    const QRect box = m_shape.update(m_surface, resolveColour(m_keyColour).rgb(), changed);
+    if (box.isEmpty())
+        return;
+    m_reshapedNow |= box;
+    // Setting the whole shape makes the X server redo its region arithmetic for every rectangle
+    // of it and expose all it covers; a tick changes a few pixels.
+    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.added(), m_shape.removed())) {
+        m_shapeInParts = true;
+        return;
     }
+    setWholeShape();
+}
+
+void TForm2::setWholeShape()
+{
+    // Qt keeps its own copy of the mask and skips a mask equal to it, which it no longer is once
+    // parts were replaced behind its back.
+    if (m_shapeInParts)
+        clearMask();
+    m_shapeInParts = false;
+    // An empty mask would mean no mask at all; keep one pixel so a fully keyed face stays invisible.
+    const QRegion region = m_shape.region();
+    setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
 }
 
 // ---- resize and paint ------------------------------------------------------------------------
@@ -155,42 +179,23 @@ void TForm2::FormResize()
     if (!isVisible())
         return;
     const int w = width();
-    const int h = height();
-    TWendimoreForm &s = m_settings;
-    m_measures = computeHandMeasures(w, h,
-                                     HandPercents{s.SpinEdit11->value(), s.SpinEdit12->value(), s.SpinEdit21->value(),
-                                                  s.SpinEdit22->value(), s.SpinEdit31->value(), s.SpinEdit32->value()});
-    s.SpinEdit91->setValue(w);
-    if (s.CheckBox92->isChecked() && height() != width()) {
+    m_measures = computeHandMeasures(w, height(), m_face.hands);
+    m_settings.showClockSize(w);
+    if (m_face.square && height() != width()) {
         setWidth(height());
-        s.SpinEdit91->setValue(width());
-        s.SpinEdit92->setValue(height());
+        m_settings.showClockSize(width(), height());
     }
 }
 
-FaceSettings TForm2::readFaceSettings() const
+QImage TForm2::blankSurface() const
 {
-    const TWendimoreForm &s = m_settings;
-    FaceSettings f;
-    f.secondColour = s.Panel1->colour();
-    f.secondReverse = s.CheckBox1->isChecked();
-    f.minuteColour = s.Panel2->colour();
-    f.minuteReverse = s.CheckBox2->isChecked();
-    f.hourColour = s.Panel3->colour();
-    f.hourReverse = s.CheckBox3->isChecked();
-    f.dialShow = s.CheckBox4->isChecked();
-    f.dialExpand = s.CheckBox41->isChecked();
-    f.dialLength = s.SpinEdit41->value();
-    f.dialWidth = s.SpinEdit42->value();
-    f.dialColour = s.Panel4->colour();
-    f.frameShow = s.CheckBox5->isChecked();
-    f.frameRectangle = s.RadioButton51->isChecked();
-    f.frameEllipse = s.RadioButton53->isChecked();
-    f.frameWidth = s.SpinEdit52->value();
-    f.frameColour = s.Panel5->colour();
-    f.backgroundColour = m_colour;
-    f.pattern = processValues().brushPattern;
-    return f;
+    // At the screen's resolution, so that a HiDPI screen gets crisp lines rather than doubled
+    // pixels; the face's geometry stays in the window's pixels.
+    const qreal ratio = devicePixelRatioF();
+    QImage surface(size() * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(resolveColour(m_colour));
+    return surface;
 }
 
 void TForm2::Timer1Timer()
@@ -198,27 +203,75 @@ void TForm2::Timer1Timer()
     // Nothing painted while hidden would be seen; the face is drawn afresh when it shows.
     if (!isVisible())
         return;
-    const TimeOfDay now = timeOfDay(currentLocalDateTime().time());
-    const FaceSettings face = readFaceSettings();
-    // With the same settings, size and measures as the last tick only the hands' areas change,
-    // so only they are repainted and looked at for the see-through shape.
-    QRect changed = rect();
-    if (m_lastTick && m_lastTick->face == face && m_lastTick->measures == m_measures)
-        changed = handsArea(width(), height(), face, m_measures, m_lastTick->time)
-                  | handsArea(width(), height(), face, m_measures, now);
-    {
-        ImageCanvas canvas(m_surface);
-        paintFace(canvas, width(), height(), face, m_measures, now);
+    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
+        // Moved to a screen of another resolution: start again from the plain background.
+        m_surface = blankSurface();
+        m_lastTick.reset();
+        m_shape.reset();
     }
-    m_lastTick = LastTick{face, m_measures, now};
+    const TimeOfDay now = timeOfDay(currentLocalDateTime().time());
+    FaceSettings face = m_face;
+    face.backgroundColour = m_colour;
+    const int w = width();
+    const int h = height();
+    const HandEnds ends = handEnds(w, h, face, m_measures, now);
+    m_reshapedBefore = std::exchange(m_reshapedNow, QRegion());
+    // With the same settings, size and measures as the last tick only the hands that moved can
+    // change pixels, so only their areas are repainted, sent and looked at for the shape.
+    QRegion changed = rect();
+    bool whole = true;
+    if (m_lastTick && m_lastTick->face == face && m_lastTick->measures == m_measures && m_lastTick->size == size()) {
+        changed = changedArea(w, h, m_measures, m_lastTick->ends, ends);
+        if (changed.isEmpty())
+            return;
+        whole = false;
+    }
+    {
+        ImageCanvas canvas(m_surface, whole ? QRegion() : changed);
+        paintFace(canvas, w, h, face, m_measures, now);
+    }
+    m_lastTick = LastTick{face, m_measures, size(), ends};
     if (m_transparent)
         updateShape(changed);
     update(changed);
 }
 
+void TForm2::showPlainBackground(const QRegion &area)
+{
+    {
+        QPainter painter(&m_surface);
+        painter.setClipRegion(area);
+        painter.fillRect(rect(), resolveColour(m_colour));
+    }
+    m_lastTick.reset();
+    if (m_transparent)
+        updateShape(area);
+    update(area);
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    // A repaint that the system asks for (the window was uncovered) shows the plain background
+    // until the next tick draws the whole face again; what was drawn before is gone.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
+        QT_WARNING_POP
+        // What a new shape uncovered already holds the face in the backing store.
+        const QRegion repainted = (exposed & rect()) - m_reshapedNow - m_reshapedBefore;
+        if (!repainted.isEmpty())
+            showPlainBackground(repainted);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm2::paintEvent(QPaintEvent *event)
 {
-    QPainter(this).drawImage(event->rect(), m_surface, event->rect());
+    QPainter painter(this);
+    const qreal ratio = m_surface.devicePixelRatio();
+    for (const QRect &r : event->region())
+        painter.drawImage(QRectF(r), m_surface, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)
@@ -232,9 +285,8 @@ void TForm2::resizeEvent(QResizeEvent *event)
 void TForm2::fitSurface()
 {
     // The surface follows the window: what was painted stays, new parts show the background.
-    if (m_surface.size() != size()) {
-        QImage resized(size(), QImage::Format_RGB32);
-        resized.fill(resolveColour(m_colour));
+    if (m_surface.deviceIndependentSize() != QSizeF(size())) {
+        QImage resized = blankSurface();
         QPainter(&resized).drawImage(0, 0, m_surface);
         m_surface = std::move(resized);
         m_lastTick.reset();
@@ -246,9 +298,10 @@ void TForm2::fitSurface()
 void TForm2::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
     // Shown afresh, the window starts from its plain background colour.
-    m_surface = QImage(size(), QImage::Format_RGB32);
-    m_surface.fill(resolveColour(m_colour));
+    m_surface = blankSurface();
     m_lastTick.reset();
     if (m_transparent)
         applyLayeredState();
@@ -263,7 +316,13 @@ void TForm2::closeEvent(QCloseEvent *event)
 
 QImage TForm2::takePicture() const
 {
-    return m_surface.convertToFormat(QImage::Format_RGB888);
+    // The picture has the window's pixels, whatever the screen's resolution.
+    if (m_surface.devicePixelRatio() == 1)
+        return m_surface.convertToFormat(QImage::Format_RGB888);
+    QImage picture = m_surface.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                         .convertToFormat(QImage::Format_RGB888);
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 } // namespace wendimore

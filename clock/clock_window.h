@@ -67,8 +67,13 @@ public:
     void FormMouseWheelDown();
     void FormMouseWheelUp();
 
+    // The face as the settings window last handed it over; the clock reads no control itself.
+    void setFaceSettings(const FaceSettings &face) { m_face = face; }
+    const FaceSettings &faceSettings() const { return m_face; }
+
     // The hand measures, 0 until the first resize while showing.
     HandMeasures measures() const { return m_measures; }
+    // What the window shows, at the screen's resolution (its device pixel ratio is the window's).
     const QImage &surface() const { return m_surface; }
     // The picture of the clock: its painted pixels at the window's current size, 24 bits.
     QImage takePicture() const;
@@ -87,6 +92,7 @@ public:
     Timer *Timer1 = nullptr;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -100,20 +106,29 @@ protected:
 private:
     void buildMenu();
     void applyLayeredState();
-    void updateShape(const QRect &changed = QRect());
+    void updateShape(const QRegion &changed = QRegion());
+    void setWholeShape();
+    QImage blankSurface() const;
+    void showPlainBackground(const QRegion &area);
     // Brings the surface to the window's size, keeping what was painted.
     void fitSurface();
-    FaceSettings readFaceSettings() const;
 
     TWendimoreForm &m_settings;
+    FaceSettings m_face;
     HandMeasures m_measures{};
     struct LastTick {
         FaceSettings face;
         HandMeasures measures;
-        TimeOfDay time;
+        QSize size;
+        HandEnds ends;
     };
     std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;
+    bool m_shapeInParts = false; // parts of the shape were replaced since it was last set whole
+    // Where the shape changed in this tick and the last: the X server exposes what a new shape
+    // uncovers, and those exposures are the program's own doing, not a system repaint.
+    QRegion m_reshapedNow;
+    QRegion m_reshapedBefore;
     TransparencyShape m_shape;
     TColor m_colour = 0x0000FF00; // lime until the settings are applied
     bool m_transparent = false;

@@ -1,7 +1,7 @@
 #include "clock/transparency_shape.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 namespace wendimore {
 
@@ -9,35 +9,75 @@ namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 
+struct Run {
+    int left;
+    int right; // excluded
+    friend bool operator==(const Run &, const Run &) = default;
+};
+
 } // namespace
 
 void TransparencyShape::reset()
 {
     m_valid = false;
     m_width = m_height = 0;
-    m_seen.clear();
-    m_rows.clear();
-    m_rects.clear();
-    m_region = QRegion();
+    m_inside.clear();
 }
 
-void TransparencyShape::scanRow(const QRgb *pixels, Runs &runs) const
+bool TransparencyShape::insideAt(const QImage &surface, int x, int y) const
 {
-    runs.clear();
-    int x = 0;
-    while (x < m_width) {
-        while (x < m_width && (pixels[x] & kRgbMask) == m_key)
-            ++x;
-        if (x == m_width)
-            break;
-        const int left = x;
-        while (x < m_width && (pixels[x] & kRgbMask) != m_key)
-            ++x;
-        runs.push_back(Run{left, x});
+    // The surface pixels under window pixel (x, y).
+    const int left = int(std::floor(x * m_ratio));
+    const int right = std::min(surface.width(), int(std::ceil((x + 1) * m_ratio)));
+    const int top = int(std::floor(y * m_ratio));
+    const int bottom = std::min(surface.height(), int(std::ceil((y + 1) * m_ratio)));
+    for (int sy = top; sy < bottom; ++sy) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(sy));
+        for (int sx = left; sx < right; ++sx)
+            if ((pixels[sx] & kRgbMask) != m_key)
+                return true;
     }
+    return false;
 }
 
-bool TransparencyShape::update(const QImage &surface, QRgb key, const QRect &changedArea)
+// Window pixels left..right (excluded) of row y; `changed` grows by those that changed, and the
+// runs of pixels that flipped go to added and removed.
+void TransparencyShape::scanRow(const QImage &surface, int y, int left, int right, QRect &changed)
+{
+    std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
+    const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
+    int first = -1;
+    int last = -1;
+    int runStart = -1;
+    std::uint8_t runValue = 0;
+    const auto endRun = [&](int end) {
+        if (runStart >= 0)
+            (runValue ? m_added : m_removed).emplace_back(runStart, y, end - runStart, 1);
+        runStart = -1;
+    };
+    for (int x = left; x < right; ++x) {
+        const std::uint8_t now = m_ratio == 1 ? std::uint8_t((pixels[x] & kRgbMask) != m_key) : insideAt(surface, x, y);
+        if (now == inside[x]) {
+            endRun(x);
+            continue;
+        }
+        inside[x] = now;
+        if (first < 0)
+            first = x;
+        last = x;
+        if (runStart >= 0 && runValue != now)
+            endRun(x);
+        if (runStart < 0) {
+            runStart = x;
+            runValue = now;
+        }
+    }
+    endRun(right);
+    if (first >= 0)
+        changed |= QRect(first, y, last - first + 1, 1);
+}
+
+QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &area)
 {
     const QImage *image = &surface;
     QImage converted;
@@ -45,70 +85,75 @@ bool TransparencyShape::update(const QImage &surface, QRgb key, const QRect &cha
         converted = surface.convertToFormat(QImage::Format_RGB32);
         image = &converted;
     }
-    const int w = image->width();
-    const int h = image->height();
+    const qreal ratio = surface.devicePixelRatio();
+    const int w = int(std::lround(image->width() / ratio));
+    const int h = int(std::lround(image->height() / ratio));
     const QRgb rgbKey = key & kRgbMask;
-    const bool sameGround = m_valid && w == m_width && h == m_height && rgbKey == m_key;
+    const QRect whole(0, 0, w, h);
+    const bool sameGround = m_valid && w == m_width && h == m_height && ratio == m_ratio && rgbKey == m_key;
+    QRect changed;
+    m_added.clear();
+    m_removed.clear();
     if (!sameGround) {
         m_width = w;
         m_height = h;
+        m_ratio = ratio;
         m_key = rgbKey;
-        m_seen.assign(std::size_t(w) * std::size_t(h), 0);
-        m_rows.assign(std::size_t(h), Runs());
+        m_inside.assign(std::size_t(w) * std::size_t(h), 0);
+        for (int y = 0; y < h; ++y)
+            scanRow(*image, y, 0, w, changed);
+        m_added.clear();
+        m_valid = true;
+        return whole;
     }
-
-    bool changed = !sameGround;
-    const std::size_t rowBytes = std::size_t(w) * sizeof(QRgb);
-    int first = 0;
-    int last = h - 1;
-    if (sameGround && changedArea.isValid()) {
-        first = std::max(0, changedArea.top());
-        last = std::min(h - 1, changedArea.bottom());
-    }
-    for (int y = first; y <= last; ++y) {
-        const auto *pixels = reinterpret_cast<const QRgb *>(image->constScanLine(y));
-        QRgb *seen = m_seen.data() + std::size_t(y) * std::size_t(w);
-        // Most rows are painted over with the same pixels every tick; memcmp is far cheaper than
-        // scanning them for runs.
-        if (sameGround && std::memcmp(pixels, seen, rowBytes) == 0)
-            continue;
-        std::memcpy(seen, pixels, rowBytes);
-        scanRow(pixels, m_scratch);
-        if (m_scratch != m_rows[std::size_t(y)]) {
-            m_rows[std::size_t(y)].swap(m_scratch);
-            changed = true;
-        }
-    }
-    m_valid = true;
-
-    if (changed) {
-        const QRegion before = m_region;
-        rebuildRegion();
-        // A new size or key can still give the very same shape.
-        if (!sameGround && m_region == before)
-            changed = false;
-    }
+    const QRegion looked = area.isEmpty() ? QRegion(whole) : area & whole;
+    for (const QRect &r : looked)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            scanRow(*image, y, r.left(), r.right() + 1, changed);
     return changed;
 }
 
-void TransparencyShape::rebuildRegion()
+QRegion TransparencyShape::region(const QRect &box) const
 {
+    const QRect within = box & QRect(0, 0, m_width, m_height);
+    if (within.isEmpty())
+        return QRegion();
     // Rows with equal runs merge into one band, which keeps the region in QRegion's own banded
     // form: sorted by top then left, one height per band, no touching neighbours.
-    m_rects.clear();
-    int y = 0;
-    while (y < m_height) {
-        const Runs &runs = m_rows[std::size_t(y)];
-        int end = y + 1;
-        while (end < m_height && m_rows[std::size_t(end)] == runs)
-            ++end;
-        for (const Run &run : runs)
-            m_rects.emplace_back(run.left, y, run.right - run.left, end - y);
-        y = end;
+    std::vector<QRect> rects;
+    std::vector<Run> band;
+    std::vector<Run> row;
+    int bandTop = within.top();
+    auto closeBand = [&](int end) {
+        for (const Run &run : band)
+            rects.emplace_back(run.left, bandTop, run.right - run.left, end - bandTop);
+    };
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        row.clear();
+        const std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
+        int x = within.left();
+        const int right = within.right() + 1;
+        while (x < right) {
+            while (x < right && !inside[x])
+                ++x;
+            if (x == right)
+                break;
+            const int left = x;
+            while (x < right && inside[x])
+                ++x;
+            row.push_back(Run{left, x});
+        }
+        if (y == within.top() || row != band) {
+            closeBand(y);
+            band.swap(row);
+            bandTop = y;
+        }
     }
-    m_region = QRegion();
-    if (!m_rects.empty())
-        m_region.setRects(m_rects.data(), int(m_rects.size()));
+    closeBand(within.bottom() + 1);
+    QRegion region;
+    if (!rects.empty())
+        region.setRects(rects.data(), int(rects.size()));
+    return region;
 }
 
 } // namespace wendimore

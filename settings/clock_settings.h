@@ -45,12 +45,11 @@ inline constexpr std::string_view kSectionProgram = "PROGRAM";
 inline constexpr std::string_view kSectionPosition = "POSITION";
 inline constexpr std::string_view kSectionOption = "OPTION";
 
-// The five process-wide values shared by the two windows.
+// The process-wide values shared by the two windows.
 struct ProcessValues {
     QRect clockStartBounds{0, 0, 200, 200}; // Left0, Top0, Width0, Height0 exactly as loaded
     bool showBothAtStart = true;
     bool maximizeAtStart = false;
-    int brushPattern = 0;   // background pattern 0..7, -1 while nothing is selected
     int alphaStep = 1;      // direction of the gradual translucency, +1 or -1
 };
 

@@ -31,6 +31,65 @@ bool TWendimoreForm::clockShowing() const
     return Form2 && Form2->showing();
 }
 
+// ---- the clock's face --------------------------------------------------------------------
+
+FaceSettings TWendimoreForm::faceSettings() const
+{
+    FaceSettings f;
+    f.hands = HandPercents{SpinEdit11->value(), SpinEdit12->value(), SpinEdit21->value(),
+                           SpinEdit22->value(), SpinEdit31->value(), SpinEdit32->value()};
+    f.square = CheckBox92->isChecked();
+    f.secondColour = Panel1->colour();
+    f.secondReverse = CheckBox1->isChecked();
+    f.minuteColour = Panel2->colour();
+    f.minuteReverse = CheckBox2->isChecked();
+    f.hourColour = Panel3->colour();
+    f.hourReverse = CheckBox3->isChecked();
+    f.dialShow = CheckBox4->isChecked();
+    f.dialExpand = CheckBox41->isChecked();
+    f.dialLength = SpinEdit41->value();
+    f.dialWidth = SpinEdit42->value();
+    f.dialColour = Panel4->colour();
+    f.frameShow = CheckBox5->isChecked();
+    f.frameRectangle = RadioButton51->isChecked();
+    f.frameEllipse = RadioButton53->isChecked();
+    f.frameWidth = SpinEdit52->value();
+    f.frameColour = Panel5->colour();
+    f.pattern = RadioGroup8->itemIndex();
+    return f;
+}
+
+void TWendimoreForm::pushFaceSettings()
+{
+    if (Form2)
+        Form2->setFaceSettings(faceSettings());
+}
+
+void TWendimoreForm::setClockWindow(TForm2 *clock)
+{
+    Form2 = clock;
+    pushFaceSettings();
+}
+
+// The controls without a handler of their own that reaches the clock. The percent fields, the
+// square box and the pattern hand the face over in their handlers, before the clock resizes.
+void TWendimoreForm::watchFaceControls()
+{
+    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{
+             CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox41, CheckBox5, RadioButton51, RadioButton52,
+             RadioButton53})
+        connect(box, &QAbstractButton::toggled, this, [this] { pushFaceSettings(); });
+    for (Panel *swatch : {Panel1, Panel2, Panel3, Panel4, Panel5})
+        connect(swatch, &Panel::colourChanged, this, [this] { pushFaceSettings(); });
+}
+
+void TWendimoreForm::showClockSize(int width, std::optional<int> height)
+{
+    SpinEdit91->setValue(width);
+    if (height)
+        SpinEdit92->setValue(*height);
+}
+
 void TWendimoreForm::wireHandlers()
 {
     Panel1->onClick = [this] { Panel1Click(); };
@@ -63,6 +122,7 @@ void TWendimoreForm::wireHandlers()
     CheckBox71->onClick = [this] { CheckBox71Click(); };
     SpinEdit71->onChange = [this] { SpinEdit71Change(); };
     CheckBox93->onClick = [this] { CheckBox93Click(); };
+    watchFaceControls();
 
     Timer1->onTimer = [this] { Timer1Timer(); };
     Timer2->onTimer = [this] { Timer2Timer(); };
@@ -194,7 +254,7 @@ void TWendimoreForm::RadioButton73Click()
 
 void TWendimoreForm::RadioGroup8Click()
 {
-    processValues().brushPattern = RadioGroup8->itemIndex();
+    pushFaceSettings();
 }
 
 // ---- translucency ----------------------------------------------------------------------
@@ -244,6 +304,7 @@ void TWendimoreForm::CheckBox91Click()
 
 void TWendimoreForm::CheckBox92Click()
 {
+    pushFaceSettings();
     const bool square = CheckBox92->isChecked();
     Label92->setEnabled(!square);
     SpinEdit92->setEnabled(!square);
@@ -283,8 +344,10 @@ void TWendimoreForm::SpinEdit92Change()
 
 void TWendimoreForm::percentFieldChange()
 {
-    if (Form2)
-        Form2->FormResize();
+    if (!Form2)
+        return;
+    pushFaceSettings();
+    Form2->FormResize();
 }
 
 // ---- random background -----------------------------------------------------------------

@@ -276,7 +276,7 @@ void TWendimoreForm::ApplySettings()
         Form2->setColor(Panel7->colour());
     SpinEdit71->setAlignment(Qt::AlignCenter);
     Panel73->setCaption(ColorToRGBstr(Panel7->colour()));
-    processValues().brushPattern = RadioGroup8->itemIndex();
+    pushFaceSettings();
     SpinEdit62->setAlignment(Qt::AlignCenter);
     processValues().alphaStep = SpinEdit62->value() <= 50 ? +1 : -1;
     SpinEdit91->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #pragma once
 // The settings window: every setting of the clock lives in one of its controls.
+#include "clock/clock_renderer.h"
 #include "ui/controls.h"
 
 #include <QStatusBar>
@@ -19,9 +20,16 @@ public:
     explicit TWendimoreForm(QWidget *parent = nullptr);
     ~TWendimoreForm() override;
 
-    // The clock window, once it exists.
-    void setClockWindow(TForm2 *clock) { Form2 = clock; }
+    // The clock window, once it exists; it gets the face settings at once.
+    void setClockWindow(TForm2 *clock);
     TForm2 *clockWindow() const { return Form2; }
+
+    // The clock's face as the controls hold it. The clock is handed this value whenever one of
+    // those controls changes, so it never reads them itself.
+    FaceSettings faceSettings() const;
+    // Shows the clock's size in the size fields: the width alone, or both. A field that changes
+    // runs its change handler, as a user's edit would.
+    void showClockSize(int width, std::optional<int> height = std::nullopt);
 
     // Creation: seeds the random source, sets the title, loads and applies the per-user settings.
     void FormCreate();
@@ -178,6 +186,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -194,6 +203,9 @@ private:
     void randomColour(Panel *colour, Panel *rgb);
     void setRgbPanelEnabled(Panel *rgb, bool on);
     bool clockShowing() const;
+    void watchFaceControls();
+    void showStatusText();
+    void pushFaceSettings();
 
     TForm2 *Form2 = nullptr;
     std::unique_ptr<SettingsBindings> m_bindings;

@@ -12,7 +12,23 @@ namespace wendimore {
 
 void TWendimoreForm::Timer1Timer()
 {
-    StatusPanel->setText(QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale())));
+    // Laying out and repainting the status bar every second is a good part of the program's whole
+    // cost; nobody sees it while the window is hidden, and showing brings it up to date.
+    if (isVisible())
+        showStatusText();
+}
+
+void TWendimoreForm::showStatusText()
+{
+    const QString text = QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale()));
+    if (text != StatusPanel->text())
+        StatusPanel->setText(text);
+}
+
+void TWendimoreForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showStatusText();
 }
 
 void TWendimoreForm::StatusBar1MouseMove()

@@ -188,6 +188,7 @@ void Panel::setColour(TColor c)
         return;
     m_colour = c;
     update();
+    emit colourChanged();
 }
 
 void Panel::setCaption(const QString &text)

@@ -115,6 +115,10 @@ public:
 
     Handler onClick;
 
+signals:
+    // After the colour really changed, whoever changed it.
+    void colourChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRegion>
 
 namespace wendimore {
 
@@ -16,7 +17,10 @@ public:
     // must outlive the canvas and must not be copied or resized meanwhile, so the clock window
     // makes one per tick (opening the painter costs a few microseconds). A null image is left
     // alone. The initial state is GDI's: black one-pixel pen, solid white brush, position (0, 0).
-    explicit ImageCanvas(QImage &surface);
+    // Coordinates are the image's own at a device pixel ratio of 1; on a finer image (ratio 2 for
+    // a HiDPI screen) they stay in the window's pixels and every stroke is drawn at the image's
+    // resolution. With `clip` given, only the pixels inside it are painted.
+    explicit ImageCanvas(QImage &surface, const QRegion &clip = QRegion());
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas &) = delete;
     ImageCanvas &operator=(const ImageCanvas &) = delete;
@@ -35,12 +39,20 @@ public:
 
 private:
     QBrush brush() const;
+    // The image's pixels under one pixel of the coordinates (one pixel at ratio 1).
+    QRect devicePixels(QPoint p) const;
+    // Whether a stroke within `bounds` (pen included) can touch the clip. Stroking wide pens
+    // costs far more than the few pixels a tick repaints; strokes elsewhere are skipped.
+    bool reachesClip(const QRect &bounds) const;
+    bool clipInsideEllipse(int x1, int y1, int x2, int y2) const;
     void usePen();
     void useBrush();
 
     QImage &m_surface;
     QPainter m_painter;
     bool m_active = false;
+    qreal m_ratio = 1; // image pixels per pixel of the coordinates
+    QRegion m_clip;    // empty: everything
     QColor m_penColour{Qt::black};
     int m_penWidth = 1;
     BrushStyle m_brushStyle = BrushStyle::Solid;

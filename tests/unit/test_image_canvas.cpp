@@ -365,3 +365,57 @@ TEST(ImageCanvas, NullSurfaceIsLeftAloneButKeepsThePosition)
     EXPECT_TRUE(none.isNull());
     EXPECT_EQ(position, QPoint(3, 4));
 }
+
+// On a surface at twice the resolution (a HiDPI screen) the coordinates stay the window's pixels:
+// every line covers the same window pixels as at ratio 1, only drawn with the finer pixels.
+TEST(ImageCanvas, FinerSurfaceKeepsTheWindowsGeometry)
+{
+    QImage fine(80, 60, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2);
+    fine.fill(kGround);
+    draw(fine, [](ImageCanvas &c) {
+        c.setPenColor(kInk);
+        c.setPenWidth(0);
+        c.moveTo(5, 7);
+        c.lineTo(25, 7); // one window pixel thick, the end pixel excluded
+        c.moveTo(30, 3);
+        c.lineTo(30, 13);
+        c.setBrushStyle(BrushStyle::Solid);
+        c.setBrushColor(kInk);
+        c.fillRect(2, 20, 6, 23);
+    });
+    EXPECT_EQ(paintedBounds(fine.copy(0, 0, 52, 16)), QRect(10, 14, 40, 2)) << "window pixels 5..24 of row 7";
+    EXPECT_EQ(paintedBounds(fine.copy(58, 0, 6, 30)).translated(58, 0), QRect(60, 6, 2, 20));
+    EXPECT_EQ(paintedBounds(fine.copy(0, 30, 20, 20)).translated(0, 30), QRect(4, 40, 8, 6));
+}
+
+TEST(ImageCanvas, FinerSurfaceDrawsSlantedLinesWithoutDoubledStairs)
+{
+    // A slanted wide hand: scaled up from ratio 1 its edge would be 2 x 2 blocks; drawn at the
+    // finer resolution some blocks along the edge are split.
+    const auto hand = [](ImageCanvas &c) {
+        c.setPenColor(kInk);
+        c.setPenWidth(5);
+        c.moveTo(25, 25);
+        c.lineTo(40, 47);
+    };
+    QImage fine(100, 100, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2);
+    fine.fill(kGround);
+    draw(fine, hand);
+    int splitBlocks = 0;
+    for (int y = 0; y < 100; y += 2)
+        for (int x = 0; x < 100; x += 2) {
+            const QRgb p = fine.pixel(x, y);
+            if (fine.pixel(x + 1, y) != p || fine.pixel(x, y + 1) != p || fine.pixel(x + 1, y + 1) != p)
+                ++splitBlocks;
+        }
+    EXPECT_GT(splitBlocks, 10);
+    // Still the same stroke: centred on the same window pixels as at ratio 1.
+    QImage coarse = surface(50, 50);
+    draw(coarse, hand);
+    const QRect fineBounds = paintedBounds(fine);
+    const QRect coarseBounds = paintedBounds(coarse);
+    EXPECT_LE(std::abs(fineBounds.left() - 2 * coarseBounds.left()), 2);
+    EXPECT_LE(std::abs(fineBounds.bottom() - (2 * coarseBounds.bottom() + 1)), 2);
+}

@@ -24,13 +24,13 @@ protected:
     // Every pixel is in the region exactly when it is not the key colour.
     void expectRegionMatches(const QImage &image, QRgb key = kKey)
     {
+        const QRegion region = m_shape.region();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                ASSERT_EQ(m_shape.region().contains(QPoint(x, y)),
+                ASSERT_EQ(region.contains(QPoint(x, y)),
                           (image.pixel(x, y) & 0xFFFFFF) != (key & 0xFFFFFF))
                     << x << "," << y;
-        EXPECT_TRUE(m_shape.region().boundingRect().isEmpty()
-                    || QRect(QPoint(0, 0), image.size()).contains(m_shape.region().boundingRect()));
+        EXPECT_TRUE(region.boundingRect().isEmpty() || QRect(QPoint(0, 0), image.size()).contains(region.boundingRect()));
     }
 
     QImage m_surface{120, 90, QImage::Format_RGB32};
@@ -44,19 +44,19 @@ TEST_F(ShapeOfFace, FollowsEveryTick)
 {
     m_settings.frameRectangle = false; // a circle, so corners are see-through
     paint({10, 8, 0, 0});
-    EXPECT_TRUE(m_shape.update(m_surface, kKey));
+    EXPECT_FALSE(m_shape.update(m_surface, kKey).isEmpty());
     expectRegionMatches(m_surface);
 
     const TimeOfDay later[] = {{10, 8, 2, 0}, {10, 8, 20, 0}, {10, 40, 33, 0}, {3, 0, 0, 0}};
     for (const auto &time : later) {
         SCOPED_TRACE(std::to_string(time.minute) + ":" + std::to_string(time.second));
         paint(time);
-        EXPECT_TRUE(m_shape.update(m_surface, kKey));
+        EXPECT_FALSE(m_shape.update(m_surface, kKey).isEmpty());
         expectRegionMatches(m_surface);
     }
     // The same picture again changes nothing.
     paint({3, 0, 0, 0});
-    EXPECT_FALSE(m_shape.update(m_surface, kKey));
+    EXPECT_TRUE(m_shape.update(m_surface, kKey).isEmpty());
     expectRegionMatches(m_surface);
 }
 
@@ -67,10 +67,10 @@ TEST_F(ShapeOfFace, ColourChangesInsideTheShapeLeaveTheRegionAlone)
     const int x = 60, y = 45; // the centre, under the hands
     ASSERT_NE(m_surface.pixel(x, y), kKey);
     m_surface.setPixel(x, y, qRgb(1, 2, 3));
-    EXPECT_FALSE(m_shape.update(m_surface, kKey));
+    EXPECT_TRUE(m_shape.update(m_surface, kKey).isEmpty());
     // That pixel was remembered: turning it into the key now shows.
     m_surface.setPixel(x, y, kKey);
-    EXPECT_TRUE(m_shape.update(m_surface, kKey));
+    EXPECT_FALSE(m_shape.update(m_surface, kKey).isEmpty());
     expectRegionMatches(m_surface);
 }
 
@@ -81,17 +81,17 @@ TEST_F(ShapeOfFace, NewSizeOrKeyRebuildsEverything)
 
     m_surface = QImage(77, 131, QImage::Format_RGB32);
     paint({4, 5, 6, 0});
-    EXPECT_TRUE(m_shape.update(m_surface, kKey));
+    EXPECT_FALSE(m_shape.update(m_surface, kKey).isEmpty());
     expectRegionMatches(m_surface);
 
     // Keyed on the frame colour instead: the background is now all inside.
     const QRgb frame = qRgb(79, 191, 255);
-    EXPECT_TRUE(m_shape.update(m_surface, frame));
+    EXPECT_FALSE(m_shape.update(m_surface, frame).isEmpty());
     expectRegionMatches(m_surface, frame);
 
     m_shape.reset();
     EXPECT_TRUE(m_shape.region().isEmpty());
-    EXPECT_TRUE(m_shape.update(m_surface, frame));
+    EXPECT_FALSE(m_shape.update(m_surface, frame).isEmpty());
     expectRegionMatches(m_surface, frame);
 }
 
@@ -100,21 +100,21 @@ TEST(TransparencyShape, KeepsTheRegionInFewBands)
     TransparencyShape shape;
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 0));
-    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_FALSE(shape.update(image, kKey).isEmpty());
     EXPECT_EQ(shape.region(), QRegion(0, 0, 64, 48));
     EXPECT_EQ(shape.region().rectCount(), 1);
 
     image.fill(kKey);
-    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_FALSE(shape.update(image, kKey).isEmpty());
     EXPECT_TRUE(shape.region().isEmpty());
-    EXPECT_FALSE(shape.update(image, kKey));
+    EXPECT_TRUE(shape.update(image, kKey).isEmpty());
 
     // A hollow square: a top band, a middle band of two rectangles, a bottom band.
     image.fill(qRgb(9, 9, 9));
     for (int y = 10; y < 38; ++y)
         for (int x = 10; x < 54; ++x)
             image.setPixel(x, y, kKey);
-    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_FALSE(shape.update(image, kKey).isEmpty());
     EXPECT_EQ(shape.region().rectCount(), 4);
     EXPECT_EQ(shape.region(), QRegion(0, 0, 64, 48) - QRegion(10, 10, 44, 28));
 }
@@ -125,6 +125,49 @@ TEST(TransparencyShape, IgnoresTheAlphaByte)
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(0x00FFFFFF); // the key with another alpha
     image.setPixel(3, 4, 0x80000000);
-    EXPECT_TRUE(shape.update(image, kKey));
+    EXPECT_FALSE(shape.update(image, kKey).isEmpty());
     EXPECT_EQ(shape.region(), QRegion(3, 4, 1, 1));
+}
+
+TEST(TransparencyShape, SaysWhereTheShapeChanged)
+{
+    QImage surface(40, 30, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    TransparencyShape shape;
+    EXPECT_EQ(shape.update(surface, qRgb(255, 255, 255)), QRect(0, 0, 40, 30)) << "a first look is the whole";
+    EXPECT_TRUE(shape.update(surface, qRgb(255, 255, 255), QRegion(0, 0, 40, 30)).isNull());
+    surface.setPixel(5, 7, qRgb(0, 0, 0));
+    surface.setPixel(9, 8, qRgb(0, 0, 0));
+    EXPECT_TRUE(shape.update(surface, qRgb(255, 255, 255), QRegion(20, 0, 10, 30)).isNull())
+        << "outside the area looked at nothing is seen";
+    EXPECT_EQ(shape.update(surface, qRgb(255, 255, 255), QRegion(0, 0, 20, 30)), QRect(5, 7, 5, 2));
+    EXPECT_EQ(shape.region(QRect(5, 7, 5, 2)), QRegion(5, 7, 1, 1) | QRegion(9, 8, 1, 1));
+    EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(5, 7, 1, 1), QRect(9, 8, 1, 1)}));
+    EXPECT_TRUE(shape.removed().empty());
+
+    // A run that flips both ways within one row gives a run of each.
+    for (int x = 3; x < 9; ++x)
+        surface.setPixel(x, 8, qRgb(0, 0, 0));
+    surface.setPixel(9, 8, qRgb(255, 255, 255));
+    surface.setPixel(10, 8, qRgb(0, 0, 0));
+    EXPECT_EQ(shape.update(surface, qRgb(255, 255, 255), QRegion(0, 8, 40, 1)), QRect(3, 8, 8, 1));
+    EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(3, 8, 6, 1), QRect(10, 8, 1, 1)}));
+    EXPECT_EQ(shape.removed(), (std::vector<QRect>{QRect(9, 8, 1, 1)}));
+}
+
+// On a surface at twice the resolution, a window pixel belongs to the shape when any of its four
+// surface pixels is not the key.
+TEST(TransparencyShape, CountsWindowPixelsOnAFinerSurface)
+{
+    QImage image(20, 16, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(kKey);
+    image.setPixel(7, 9, qRgb(0, 0, 0)); // window pixel (3, 4)
+    image.setPixel(12, 2, qRgb(0, 0, 0)); // window pixel (6, 1)
+    TransparencyShape shape;
+    EXPECT_EQ(shape.update(image, kKey), QRect(0, 0, 10, 8));
+    EXPECT_EQ(shape.region(), QRegion(3, 4, 1, 1) | QRegion(6, 1, 1, 1));
+    image.setPixel(7, 9, kKey);
+    EXPECT_EQ(shape.update(image, kKey, QRegion(0, 0, 5, 8)), QRect(3, 4, 1, 1));
+    EXPECT_EQ(shape.region(), QRegion(6, 1, 1, 1));
 }

@@ -96,19 +96,19 @@ const StartUpCase kStartUpCases[] = {
          EXPECT_EQ(clock.transparentColorValue(), kFuchsia);
          EXPECT_FALSE(s.Panel7->isEnabled());
          EXPECT_EQ(s.RadioGroup8->itemIndex(), 0); // the see-through background has no pattern
-         EXPECT_EQ(processValues().brushPattern, 0);
+         EXPECT_EQ(clock.faceSettings().pattern, 0);
      },
      {"TransParent7=1", "SetColor7=0", "Color7=clFuchsia", "Brush8=0"}},
     {"PatternPastTheEndIsTheLast", {"[OPTION]", "Brush8=9"}, {},
-     [](TWendimoreForm &s, TForm2 &) {
+     [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_EQ(s.RadioGroup8->itemIndex(), 7);
-         EXPECT_EQ(processValues().brushPattern, 7);
+         EXPECT_EQ(clock.faceSettings().pattern, 7);
      },
      {"Brush8=7"}},
     {"PatternBelowZeroIsNone", {"[OPTION]", "Brush8=-4"}, {},
-     [](TWendimoreForm &s, TForm2 &) {
+     [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_EQ(s.RadioGroup8->itemIndex(), -1);
-         EXPECT_EQ(processValues().brushPattern, -1);
+         EXPECT_EQ(clock.faceSettings().pattern, -1);
      },
      {"Brush8=-1"}},
     {"PageOutsideTheControlIsNone", {"[OPTION]", "LastPage1=2", "LastPage2=7"}, {},

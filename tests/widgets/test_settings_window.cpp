@@ -723,7 +723,7 @@ TEST_F(SettingsHandlers, TransparentBackgroundKeysTheClockColourAndGreysTheColou
     dialogs.colours.push_back(TColor(0x3366CC));
     s.Panel7Click();
     s.RadioGroup8->setItemIndex(5);
-    ASSERT_EQ(processValues().brushPattern, 5);
+    ASSERT_EQ(clock->faceSettings().pattern, 5);
     s.CheckBox71->click();
     ASSERT_TRUE(s.Timer2->enabled());
 
@@ -732,7 +732,7 @@ TEST_F(SettingsHandlers, TransparentBackgroundKeysTheClockColourAndGreysTheColou
     EXPECT_EQ(clock->transparentColorValue(), 0x3366CCu);
     EXPECT_EQ(clock->Color(), 0x3366CCu);
     EXPECT_EQ(s.RadioGroup8->itemIndex(), 0);
-    EXPECT_EQ(processValues().brushPattern, 0);
+    EXPECT_EQ(clock->faceSettings().pattern, 0);
     EXPECT_FALSE(s.Timer2->enabled());
     EXPECT_TRUE(s.CheckBox71->isChecked()) << "the random setting keeps its state";
     for (QWidget *w : std::initializer_list<QWidget *>{s.Panel7, s.Panel73, s.RadioGroup8, s.CheckBox71, s.SpinEdit71})
@@ -1147,6 +1147,17 @@ TEST_F(SettingsHandlers, StatusTextIsTheEraClockOfNow)
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(s.StatusPanel->text(), expected);
     }
+}
+
+TEST_F(SettingsHandlers, StatusTextIsCurrentWhenTheHiddenWindowShows)
+{
+    TWendimoreForm &s = *settings;
+    s.hide();
+    now = QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7));
+    s.Timer1Timer();
+    now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
+    s.show();
+    EXPECT_EQ(s.StatusPanel->text(), QString::fromStdString(statusBarText(now, userIcuLocale())));
 }
 
 TEST_F(SettingsHandlers, StatusHintIsSetByMouseMovesOverTheBar)

@@ -1,0 +1,20 @@
+#pragma once
+// Replaces one part of a top-level window's shape (the pixels that are drawn and take the mouse),
+// leaving the rest as it is. Far cheaper for the display server than setting the whole shape
+// again when only a small part of a complex shape changed.
+#include <QRect>
+#include <QRegion>
+
+#include <vector>
+
+class QWindow;
+
+namespace wendimore {
+
+// Takes `removed` from the window's shape and adds `added` (window pixels, in any order). Only
+// pixels that really change are named, so that the server exposes nothing else. Returns false
+// where the platform cannot do this (no X11 shape extension, a fractional pixel ratio); the caller
+// then sets the whole shape.
+bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed);
+
+} // namespace wendimore
