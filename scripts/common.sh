@@ -11,6 +11,7 @@ WENDIMORE_PACKAGES=(
   libicu-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev
+  openbox xfwm4
   fonts-noto-cjk
 )
 
