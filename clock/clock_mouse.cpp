@@ -5,23 +5,35 @@
 #include "platform/window_drag.h"
 #include "settings_window/settings_window.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 namespace wendimore {
 
+// How long a window manager has to take the pointer after a drag was handed to it.
+constexpr int kSystemDragGrace = 200; // ms
+
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint cursorPos = event->globalPosition().toPoint();
     const bool leftHeld = event->buttons() & Qt::LeftButton;
-    // Our own move or size loop, where the window manager has none; and the movements that reach
-    // us after the hand-off, before the window manager has taken the pointer.
-    if (m_ownDrag || (m_systemDrag && leftHeld)) {
+    if (m_systemDrag && leftHeld) {
+        // Movements that reach us after the hand-off: the window manager has not taken the pointer
+        // yet, or will not.
+        takeBackDrag();
         followDrag(cursorPos);
         return;
     }
     m_systemDrag = false;
+    if (m_ownDrag && leftHeld) {
+        // Our own move or size loop, where the window manager has none.
+        followDrag(cursorPos);
+        return;
+    }
+    endOwnDrag(); // the release happened where we could not see it
     if (!leftHeld || !m_drag.pressed) {
         // The press happened elsewhere: a drag that comes in starts where it enters.
         m_drag = DragStart{false, cursorPos, currentBounds(), 0};
@@ -37,10 +49,37 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
     followDrag(cursorPos);
     if (startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone))) {
         m_systemDrag = true;
+        // Some window managers ignore the request; without the pointer we would not even see the
+        // drag leave the window.
+        QTimer::singleShot(kSystemDragGrace, this, [this] {
+            if (m_systemDrag) {
+                takeBackDrag();
+                if (m_ownDrag)
+                    followDrag(QCursor::pos());
+            }
+        });
         return;
     }
     m_ownDrag = true;
-    grabMouse();
+    if (QWindow *window = windowHandle())
+        window->setMouseGrabEnabled(true);
+}
+
+void TForm2::takeBackDrag()
+{
+    if (takeBackSystemDrag(windowHandle())) {
+        m_systemDrag = false;
+        m_ownDrag = true;
+    }
+}
+
+void TForm2::endOwnDrag()
+{
+    if (!m_ownDrag)
+        return;
+    m_ownDrag = false;
+    if (QWindow *window = windowHandle())
+        window->setMouseGrabEnabled(false);
 }
 
 void TForm2::mousePressEvent(QMouseEvent *event)
@@ -58,10 +97,7 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_drag.pressed = false;
-        if (m_ownDrag) {
-            m_ownDrag = false;
-            releaseMouse();
-        }
+        endOwnDrag();
         if (m_systemDrag) {
             // The window manager missed the release; its loop ends here, where ours would have.
             m_systemDrag = false;

@@ -122,6 +122,9 @@ private:
     QRect currentBounds() const;
     // Puts the window where the drag has carried it with the pointer at `cursor`.
     void followDrag(QPoint cursor);
+    // The drag becomes ours where the window manager has not taken the pointer after the hand-off.
+    void takeBackDrag();
+    void endOwnDrag();
     // Where a drag is measured from: the left button's press (or where a drag came in), the
     // window's bounds then, and the zone that decides between moving and sizing.
     struct DragStart {

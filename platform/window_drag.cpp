@@ -135,4 +135,27 @@ void endMissedSystemDrag(QWindow *window)
 #endif
 }
 
+bool takeBackSystemDrag(QWindow *window)
+{
+    if (!window)
+        return false;
+#ifdef WENDIMORE_HAVE_XCB
+    if (const X11Window w = x11Window(window); w.connection) {
+        // A grab fails exactly while another client holds the pointer. Qt's own grab cannot tell:
+        // it reports success whenever the server answers. Ours is only a question, dropped at once.
+        auto reply = owned(xcb_grab_pointer_reply(
+            w.connection,
+            xcb_grab_pointer(w.connection, 0, w.window, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                             XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+            nullptr));
+        if (!reply || reply->status != XCB_GRAB_STATUS_SUCCESS)
+            return false;
+        xcb_ungrab_pointer(w.connection, XCB_CURRENT_TIME);
+    }
+#endif
+    window->setMouseGrabEnabled(true);
+    endMissedSystemDrag(window);
+    return true;
+}
+
 } // namespace wendimore

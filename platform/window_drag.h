@@ -19,4 +19,9 @@ bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges);
 // missed the release (it took the pointer too late), so its loop must not go on without a button.
 void endMissedSystemDrag(QWindow *window);
 
+// Call when the pointer still moves the window after startSystemDrag. Where the window manager has
+// not taken the pointer (some ignore the request), takes it back for the program's own loop, calls
+// the hand-off off and returns true; returns false while the window manager has it.
+bool takeBackSystemDrag(QWindow *window);
+
 } // namespace wendimore

@@ -239,10 +239,12 @@ check_geometry() {
 }
 
 # check_outer_bounds "x y w h" WHAT: the outer bounds of the settings window, once the window manager
-# (if any) has framed it. A size below what the window's layout allows is raised to that minimum.
+# (if any) has framed it. A size below what the window's layout allows is raised to that minimum;
+# OUTER_W and OUTER_H are set to the size expected.
 check_outer_bounds() {
   local want=$1 what=$2 x y w h
   read -r x y w h <<<"$want"
+  OUTER_W=$w OUTER_H=$h
   # The frame reaches its final size a moment after the window shows.
   wait_until 5 "" frame_is NORMAL "$want" && return
   local id min_w min_h inner_w inner_h outer_w outer_h
@@ -252,6 +254,7 @@ check_outer_bounds() {
   read -r _ _ outer_w outer_h <<<"$(app_frame NORMAL)"
   w=$(( w > min_w + outer_w - inner_w ? w : min_w + outer_w - inner_w ))
   h=$(( h > min_h + outer_h - inner_h ? h : min_h + outer_h - inner_h ))
+  OUTER_W=$w OUTER_H=$h
   check_frame NORMAL "$x $y $w $h" "$what (the size raised to the window's minimum)"
 }
 

@@ -45,7 +45,9 @@ left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM is $APP_STATUS"
 
-check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM"
+# The settings window's outer bounds as found above (raised to its minimum where it has one).
+check_file_text "$INI" "$(default_file_text 0 0 200 200 | sed "s/^Width=426$/Width=$OUTER_W/; s/^Height=266$/Height=$OUTER_H/")" \
+  "settings file after SIGTERM"
 # The save is stamped with the program's own wall clock.
 grep -q '^LastClose=.*2024.*10:30' "$INI" || fail "LastClose is not the frozen time: $(grep '^LastClose=' "$INI")"
 others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
@@ -53,8 +55,8 @@ others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
 
 # The next start opens both windows where the first one left them: the clock at (0, 0) also under a
 # window manager, which would otherwise place it itself; the settings window by its outer bounds.
-sed -i -e 's/^Left=426\r$/Left=100\r/' -e 's/^Top=266\r$/Top=120\r/' \
-  -e 's/^Width=426\r$/Width=500\r/' -e 's/^Height=266\r$/Height=300\r/' "$INI"
+sed -i -e 's/^Left=[0-9]*\r$/Left=100\r/' -e 's/^Top=[0-9]*\r$/Top=120\r/' \
+  -e 's/^Width=[0-9]*\r$/Width=500\r/' -e 's/^Height=[0-9]*\r$/Height=300\r/' "$INI"
 start_app
 wait_until 15 "the clock window again at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
 check_outer_bounds "100 120 500 300" "settings window on the next start"
