@@ -137,10 +137,35 @@ start_window_manager() {
     cat "$E2E_DIR/wm.log" >&2
     exit 1
   fi
+  # A window mapped while the window manager is still starting up may never be managed; go on once
+  # a window of our own has been.
+  local attempt probe_pid managed=1
+  for attempt in $(seq 1 10); do
+    "$PROBE" target 1 1 10 10 >/dev/null 2>&1 &
+    probe_pid=$!
+    wait_until 3 "" window_managed "$probe_pid"
+    managed=$?
+    kill -TERM "$probe_pid" 2>/dev/null
+    wait "$probe_pid" 2>/dev/null
+    [ "$managed" -eq 0 ] && break
+  done
+  if [ "$managed" -ne 0 ]; then
+    fail "$E2E_WM manages no window"
+    cat "$E2E_DIR/wm.log" >&2
+    exit 1
+  fi
+  wait_until 5 "the trial window to go" eval '[ -z "$("$PROBE" windows | awk -F"\t" -v pid="$probe_pid" "\$7 == pid")" ]'
 }
 
 window_manager_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# window_managed PID: a window of that process has been taken in by the window manager.
+window_managed() {
+  local id
+  id=$("$PROBE" windows | awk -F'\t' -v pid="$1" '$7 == pid { print $1; exit }')
+  [ -n "$id" ] && xprop -id "$id" WM_STATE | grep -q 'window state'
 }
 
 # Starts the program with the frozen wall clock; its output goes to app.out and app.err.
