@@ -35,7 +35,7 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
     }
     endOwnDrag(); // the release happened where we could not see it
     if (!leftHeld || !m_drag.pressed) {
-        // The press happened elsewhere: a drag that comes in starts where it enters.
+        // Hovering, or a drag whose press happened elsewhere: it is measured from here.
         m_drag = DragStart{false, cursorPos, currentBounds(), 0};
         m_drag.zone = hitZone(cursorPos, m_drag.bounds);
     }
