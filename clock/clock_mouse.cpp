@@ -2,9 +2,12 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
+#include "platform/window_drag.h"
 #include "settings_window/settings_window.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -12,61 +15,113 @@
 
 namespace wendimore {
 
+// How long a window manager has to take the pointer after a drag was handed to it.
+constexpr int kSystemDragGrace = 200; // ms
+
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint cursorPos = event->globalPosition().toPoint();
-    if (m_dragZone >= 0) {
-        // Our own move or resize loop, where the window manager did not take over.
-        const QPoint delta = cursorPos - m_dragStart;
-        const QRect b = m_dragStartBounds;
-        const Qt::Edges edges = edgesForZone(m_dragZone);
-        if (!edges) {
-            move(b.topLeft() + delta);
-            return;
-        }
-        QRect r = b;
-        if (edges & Qt::LeftEdge)
-            r.setLeft(std::min(b.left() + delta.x(), b.right()));
-        if (edges & Qt::RightEdge)
-            r.setRight(std::max(b.right() + delta.x(), b.left()));
-        if (edges & Qt::TopEdge)
-            r.setTop(std::min(b.top() + delta.y(), b.bottom()));
-        if (edges & Qt::BottomEdge)
-            r.setBottom(std::max(b.bottom() + delta.y(), b.top()));
-        setLeft(r.left());
-        setTop(r.top());
-        setSize(r.width(), r.height());
+    const bool leftHeld = event->buttons() & Qt::LeftButton;
+    if (m_systemDrag && leftHeld) {
+        // Movements that reach us after the hand-off: the window manager has not taken the pointer
+        // yet, or will not.
+        takeBackDrag();
+        followDrag(cursorPos);
         return;
     }
+    m_systemDrag = false;
+    if (m_ownDrag && leftHeld) {
+        // Our own move or size loop, where the window manager has none.
+        followDrag(cursorPos);
+        return;
+    }
+    endOwnDrag(); // the release happened where we could not see it
+    if (!leftHeld || !m_drag.pressed) {
+        // Hovering, or a drag whose press happened elsewhere: it is measured from here.
+        m_drag = DragStart{false, cursorPos, currentBounds(), 0};
+        m_drag.zone = hitZone(cursorPos, m_drag.bounds);
+    }
+    setCursor(cursorForZone(m_drag.zone));
+    if (!leftHeld)
+        return;
 
-    const int zone = hitZone(cursorPos, QRect(Left(), Top(), Width(), Height()));
-    setCursor(cursorForZone(zone));
-    if (!(event->buttons() & Qt::LeftButton))
+    // The drag is measured from the press, so the window keeps its offset from the pointer from
+    // the first movement on; that first movement is ours to follow in every case.
+    m_drag.pressed = false;
+    followDrag(cursorPos);
+    if (startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone))) {
+        m_systemDrag = true;
+        // Some window managers ignore the request; without the pointer we would not even see the
+        // drag leave the window.
+        QTimer::singleShot(kSystemDragGrace, this, [this] {
+            if (m_systemDrag) {
+                takeBackDrag();
+                if (m_ownDrag)
+                    followDrag(QCursor::pos());
+            }
+        });
         return;
-    const Qt::Edges edges = edgesForZone(zone);
-    QWindow *window = windowHandle();
-    const bool systemLoop = window && (edges ? window->startSystemResize(edges) : window->startSystemMove());
-    if (!systemLoop) {
-        m_dragZone = zone;
-        m_dragStart = cursorPos;
-        m_dragStartBounds = QRect(Left(), Top(), Width(), Height());
-        grabMouse();
     }
+    m_ownDrag = true;
+    if (QWindow *window = windowHandle())
+        window->setMouseGrabEnabled(true);
+}
+
+void TForm2::takeBackDrag()
+{
+    if (takeBackSystemDrag(windowHandle())) {
+        m_systemDrag = false;
+        m_ownDrag = true;
+    }
+}
+
+void TForm2::endOwnDrag()
+{
+    if (!m_ownDrag)
+        return;
+    m_ownDrag = false;
+    if (QWindow *window = windowHandle())
+        window->setMouseGrabEnabled(false);
 }
 
 void TForm2::mousePressEvent(QMouseEvent *event)
 {
-    // The press itself does nothing: a drag starts with the first move while the button is down.
+    // The press changes nothing; it only fixes where a drag that follows is measured from.
+    if (event->button() == Qt::LeftButton) {
+        const QPoint cursorPos = event->globalPosition().toPoint();
+        m_drag = DragStart{true, cursorPos, currentBounds(), hitZone(cursorPos, currentBounds())};
+        m_systemDrag = false;
+    }
     QWidget::mousePressEvent(event);
 }
 
 void TForm2::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_dragZone >= 0 && event->button() == Qt::LeftButton) {
-        m_dragZone = -1;
-        releaseMouse();
+    if (event->button() == Qt::LeftButton) {
+        m_drag.pressed = false;
+        endOwnDrag();
+        if (m_systemDrag) {
+            // The window manager missed the release; its loop ends here, where ours would have.
+            m_systemDrag = false;
+            endMissedSystemDrag(windowHandle());
+            followDrag(event->globalPosition().toPoint());
+        }
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+QRect TForm2::currentBounds() const
+{
+    return QRect(Left(), Top(), Width(), Height());
+}
+
+void TForm2::followDrag(QPoint cursor)
+{
+    const QRect r = dragBounds(m_drag.zone, m_drag.bounds, cursor - m_drag.pointer);
+    if (r.size() == size())
+        move(r.topLeft());
+    else
+        setGeometry(r);
 }
 
 void TForm2::FormMouseWheel()

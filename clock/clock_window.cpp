@@ -46,6 +46,9 @@ void TForm2::FormCreate()
 {
     TWendimoreForm &s = m_settings;
     const ProcessValues &start = processValues();
+    // The position is the user's, (0, 0) included: a window created as moved tells the window
+    // manager so (USPosition), where it would otherwise place a window left at the origin itself.
+    setAttribute(Qt::WA_Moved);
     // The native window exists from here on.
     winId();
     setLeft(start.clockStartBounds.left());

@@ -136,10 +136,22 @@ private:
     bool m_alphaBlend = false;
     int m_alphaValue = 255;
     bool m_stayOnTop = true;
-    // Self-driven move or resize where the window manager does not take over.
-    int m_dragZone = -1;
-    QPoint m_dragStart;
-    QRect m_dragStartBounds;
+    QRect currentBounds() const;
+    // Puts the window where the drag has carried it with the pointer at `cursor`.
+    void followDrag(QPoint cursor);
+    // The drag becomes ours where the window manager has not taken the pointer after the hand-off.
+    void takeBackDrag();
+    void endOwnDrag();
+    // Where a drag is measured from: the left button's press (or where a drag came in), the
+    // window's bounds then, and the zone that decides between moving and sizing.
+    struct DragStart {
+        bool pressed = false; // a press seen and no drag started from it yet
+        QPoint pointer;
+        QRect bounds;
+        int zone = 0;
+    } m_drag;
+    bool m_ownDrag = false;    // our own move or size loop runs, holding the pointer
+    bool m_systemDrag = false; // handed to the window manager's loop
     int m_wheelAccumulator = 0;
     bool m_holdSurface = false; // the steps of one wheel event resize the surface once, at the end
     QString m_lastPictureName; // the save dialog offers the last name again within a run

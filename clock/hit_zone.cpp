@@ -1,5 +1,7 @@
 #include "clock/hit_zone.h"
 
+#include <algorithm>
+
 namespace wendimore {
 
 int hitZone(QPoint p, QRect b)
@@ -40,6 +42,23 @@ Qt::Edges edgesForZone(int zone)
     case 8: return Qt::BottomEdge | Qt::RightEdge;
     default: return {};
     }
+}
+
+QRect dragBounds(int zone, QRect start, QPoint delta)
+{
+    const Qt::Edges edges = edgesForZone(zone);
+    if (!edges)
+        return start.translated(delta);
+    QRect r = start;
+    if (edges & Qt::LeftEdge)
+        r.setLeft(std::min(start.left() + delta.x(), start.right()));
+    if (edges & Qt::RightEdge)
+        r.setRight(std::max(start.right() + delta.x(), start.left()));
+    if (edges & Qt::TopEdge)
+        r.setTop(std::min(start.top() + delta.y(), start.bottom()));
+    if (edges & Qt::BottomEdge)
+        r.setBottom(std::max(start.bottom() + delta.y(), start.top()));
+    return r;
 }
 
 } // namespace wendimore

@@ -16,5 +16,9 @@ Qt::CursorShape cursorForZone(int zone);
 // The window edges a drag in this zone resizes; none for a move (zone 0, and codes above 8,
 // which are treated as moves).
 Qt::Edges edgesForZone(int zone);
+// The window's bounds while a drag in `zone` that began with the window at `start` has carried the
+// pointer by `delta`: moved whole, or the dragged edges following the pointer. An edge stops at the
+// opposite one, so the window keeps at least one pixel.
+QRect dragBounds(int zone, QRect start, QPoint delta);
 
 } // namespace wendimore

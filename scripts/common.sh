@@ -12,6 +12,7 @@ WENDIMORE_PACKAGES=(
   libicu-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev libxcb-shape0-dev
+  openbox xfwm4
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
 )
 

@@ -35,6 +35,49 @@ QSize screenSize()
     return QGuiApplication::primaryScreen()->size();
 }
 
+// The settings window's stored bounds are its outer bounds, frame included. Qt places a window by its
+// frame but sizes it by its inside, and learns the frame only after the window manager has framed the
+// shown window; this keeps the outer size across that moment and remembers the frame while hidden.
+class OuterBounds : public QObject {
+public:
+    static OuterBounds &of(QWidget *window)
+    {
+        for (QObject *child : window->children())
+            if (auto *kept = dynamic_cast<OuterBounds *>(child))
+                return *kept;
+        return *new OuterBounds(window);
+    }
+
+    QRect bounds() const { return QRect(m_window->pos(), m_window->size() + m_frame); }
+    void setWidth(int w) { m_window->resize(w - m_frame.width(), m_window->height()); }
+    void setHeight(int h) { m_window->resize(m_window->width(), h - m_frame.height()); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && m_window->isVisible())
+            followFrame();
+        return false;
+    }
+
+private:
+    explicit OuterBounds(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+    void followFrame()
+    {
+        const QSize frame = m_window->frameGeometry().size() - m_window->size();
+        if (frame == m_frame)
+            return;
+        const QSize outer = m_window->size() + m_frame;
+        m_frame = frame;
+        m_window->resize(outer - frame);
+    }
+
+    QWidget *m_window;
+    QSize m_frame{0, 0}; // what the frame adds to the inside, as last seen while shown
+};
+
 } // namespace
 
 void TWendimoreForm::bindSettings()
@@ -143,6 +186,7 @@ bool TWendimoreForm::LoadSettings(const std::string &fileName, QStringList &erro
 {
     // An empty name stands for no file at all: every key takes its default.
     const Expected<IniFile> loaded = fileName.empty() ? Expected<IniFile>(IniFile()) : IniFile::load(fileName);
+    OuterBounds &outer = OuterBounds::of(this);
     if (!loaded) {
         errors += QString::fromStdString(loaded.error());
         return false;
@@ -154,9 +198,9 @@ bool TWendimoreForm::LoadSettings(const std::string &fileName, QStringList &erro
     // Each value takes effect before the next key is read: Width defaults to the Left just set.
     if (!isVisible()) {
         setLeft(readInteger(ini, position, "Left", workArea().width() / 3));
-        setWidth(readInteger(ini, position, "Width", x()));
+        outer.setWidth(readInteger(ini, position, "Width", x()));
         setTop(readInteger(ini, position, "Top", workArea().height() / 3));
-        setHeight(readInteger(ini, position, "Height", y()));
+        outer.setHeight(readInteger(ini, position, "Height", y()));
     }
 
     ProcessValues &values = processValues();
@@ -219,10 +263,11 @@ QString TWendimoreForm::SaveSettings(const std::string &path)
 
     const std::string_view position = kSectionPosition;
     ini.eraseSection(position);
-    writeInteger(ini, position, "Left", x());
-    writeInteger(ini, position, "Top", y());
-    writeInteger(ini, position, "Width", width());
-    writeInteger(ini, position, "Height", height());
+    const QRect outer = OuterBounds::of(this).bounds();
+    writeInteger(ini, position, "Left", outer.left());
+    writeInteger(ini, position, "Top", outer.top());
+    writeInteger(ini, position, "Width", outer.width());
+    writeInteger(ini, position, "Height", outer.height());
 
     const std::string_view option = kSectionOption;
     ini.eraseSection(option);

@@ -1,7 +1,8 @@
 # Shared by the end-to-end scripts; sourced, not run. Each script is called as
 #   bash test_NAME.sh WENDIMORE PROBE
 # and gets a private X display, a private home and configuration folder in a temporary folder, and a
-# cleanup that always ends every process it started.
+# cleanup that always ends every process it started. With E2E_WM set to openbox or xfwm4 the display
+# gets that window manager before the program starts; without it the display stays bare.
 set -u
 
 if [ $# -lt 2 ]; then
@@ -17,6 +18,8 @@ APP_PID=""
 APP_STATUS=""
 XVFB_PID=""
 TARGET_PID=""
+WM_PID=""
+E2E_WM=${E2E_WM:-}
 
 # The program finds its configuration folder through these; nothing of the real user's is touched.
 export HOME="$E2E_DIR/home"
@@ -58,9 +61,17 @@ is_running() {
 
 e2e_cleanup() {
   local pid
-  for pid in "$APP_PID" "$TARGET_PID" "$XVFB_PID"; do
+  for pid in "$APP_PID" "$TARGET_PID" "$WM_PID" "$XVFB_PID"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      if [ "$pid" = "$APP_PID" ]; then kill -KILL "$pid" 2>/dev/null; else kill -TERM "$pid" 2>/dev/null; fi
+      if [ "$pid" = "$APP_PID" ]; then
+        kill -KILL "$pid" 2>/dev/null
+      elif [ "$pid" = "$WM_PID" ]; then
+        # The window manager runs in its own process group with its session bus and the services
+        # that bus started.
+        kill -TERM -- "-$pid" 2>/dev/null
+      else
+        kill -TERM "$pid" 2>/dev/null
+      fi
       wait "$pid" 2>/dev/null
     fi
   done
@@ -72,7 +83,8 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# wait_until SECONDS WHAT COMMAND... : runs COMMAND until it succeeds; fails with WHAT after SECONDS.
+# wait_until SECONDS WHAT COMMAND... : runs COMMAND until it succeeds; fails with WHAT after SECONDS
+# (returns 1 without failing when WHAT is empty).
 wait_until() {
   local seconds=$1 what=$2
   shift 2
@@ -80,7 +92,7 @@ wait_until() {
   while :; do
     "$@" >/dev/null 2>&1 && return 0
     if [ "${EPOCHREALTIME/./}" -gt "$deadline" ]; then
-      fail "timed out after ${seconds} s waiting for $what"
+      [ -z "$what" ] || fail "timed out after ${seconds} s waiting for $what"
       return 1
     fi
     sleep 0.05
@@ -100,6 +112,60 @@ start_display() {
   export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
   # Make sure a client gets through before anything is started.
   wait_until 10 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
+  [ -z "$E2E_WM" ] || start_window_manager
+}
+
+# Starts E2E_WM on the display, with a home of its own so that nothing it writes lands where the
+# tests look for the program's files; returns once it manages windows.
+start_window_manager() {
+  local wm_home="$E2E_DIR/wm-home"
+  mkdir -p "$wm_home"
+  local command
+  case "$E2E_WM" in
+    openbox) command=(openbox --sm-disable) ;;
+    # xfwm4 reads its settings over D-Bus and wants a compositor only where one can run.
+    xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
+    *)
+      echo "unknown window manager '$E2E_WM'" >&2
+      exit 2
+      ;;
+  esac
+  HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
+    XDG_DATA_HOME="$wm_home/data" NO_AT_BRIDGE=1 setsid "${command[@]}" >"$E2E_DIR/wm.log" 2>&1 &
+  WM_PID=$!
+  if ! wait_until 60 "$E2E_WM to manage the display" window_manager_running; then
+    cat "$E2E_DIR/wm.log" >&2
+    exit 1
+  fi
+  # A window mapped while the window manager is still starting up may never be managed; go on once
+  # a window of our own has been.
+  local attempt probe_pid managed=1
+  for attempt in $(seq 1 10); do
+    "$PROBE" target 1 1 10 10 >/dev/null 2>&1 &
+    probe_pid=$!
+    wait_until 3 "" window_managed "$probe_pid"
+    managed=$?
+    kill -TERM "$probe_pid" 2>/dev/null
+    wait "$probe_pid" 2>/dev/null
+    [ "$managed" -eq 0 ] && break
+  done
+  if [ "$managed" -ne 0 ]; then
+    fail "$E2E_WM manages no window"
+    cat "$E2E_DIR/wm.log" >&2
+    exit 1
+  fi
+  wait_until 5 "the trial window to go" eval '[ -z "$("$PROBE" windows | awk -F"\t" -v pid="$probe_pid" "\$7 == pid")" ]'
+}
+
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# window_managed PID: a window of that process has been taken in by the window manager.
+window_managed() {
+  local id
+  id=$("$PROBE" windows | awk -F'\t' -v pid="$1" '$7 == pid { print $1; exit }')
+  [ -n "$id" ] && xprop -id "$id" WM_STATE | grep -q 'window state'
 }
 
 # Starts the program with the frozen wall clock; its output goes to app.out and app.err.
@@ -165,6 +231,16 @@ window_is() {
   [ "$(app_window "$1")" = "$2" ]
 }
 
+# Prints "x y width height" of the outer bounds of that window: its frame under a window manager,
+# the window itself without one.
+app_frame() {
+  app_window_line "$1" | cut -f 11-14 | tr '\t' ' '
+}
+
+frame_is() {
+  [ "$(app_frame "$1")" = "$2" ]
+}
+
 window_shown() {
   [ -n "$(app_window "$1")" ]
 }
@@ -185,6 +261,37 @@ check_geometry() {
   local got
   got=$(app_window "$1")
   [ "$got" = "$2" ] || fail "$3: geometry is '${got:-not mapped}', expected '$2'"
+}
+
+# check_outer_bounds "x y w h" WHAT: the outer bounds of the settings window, once the window manager
+# (if any) has framed it. A size below what the window's layout allows is raised to that minimum;
+# OUTER_W and OUTER_H are set to the size expected.
+check_outer_bounds() {
+  local want=$1 what=$2 x y w h
+  read -r x y w h <<<"$want"
+  OUTER_W=$w OUTER_H=$h
+  # The frame reaches its final size a moment after the window shows.
+  wait_until 5 "" frame_is NORMAL "$want" && return
+  local id min_w min_h inner_w inner_h outer_w outer_h
+  id=$(app_window_line NORMAL | cut -f 1)
+  read -r min_w min_h < <(xprop -id "$id" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')
+  read -r _ _ inner_w inner_h <<<"$(app_window NORMAL)"
+  read -r _ _ outer_w outer_h <<<"$(app_frame NORMAL)"
+  w=$(( w > min_w + outer_w - inner_w ? w : min_w + outer_w - inner_w ))
+  h=$(( h > min_h + outer_h - inner_h ? h : min_h + outer_h - inner_h ))
+  OUTER_W=$w OUTER_H=$h
+  check_frame NORMAL "$x $y $w $h" "$what (the size raised to the window's minimum)"
+}
+
+# check_frame TYPE "x y w h" WHAT: the outer bounds of that window.
+check_frame() {
+  local got
+  got=$(app_frame "$1")
+  [ "$got" = "$2" ] || fail "$3: outer bounds are '${got:-not mapped}', expected '$2'"
+}
+
+pointer_grabbed() {
+  "$PROBE" grabbed
 }
 
 # Prints the file with CR LF turned into LF and the LastClose value replaced, for comparisons.

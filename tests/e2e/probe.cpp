@@ -3,11 +3,15 @@
 //   probe pixel X Y [X Y ...]      prints the screen pixel at each (X, Y) as RRGGBB, one per line
 //   probe windows                  lists the viewable top-level windows, bottom to top, one per line:
 //                                  id x y width height override-redirect pid types states name
+//                                  frame-x frame-y frame-width frame-height
 //                                  (tab-separated; types and states are the _NET_WM_WINDOW_TYPE and
-//                                  _NET_WM_STATE atoms without their prefix, comma-joined, "-" if none)
+//                                  _NET_WM_STATE atoms without their prefix, comma-joined, "-" if none).
+//                                  Under a window manager a line describes the program's window inside
+//                                  its frame, and the frame's outer bounds; bare, both are the window.
 //   probe differing A.png B.png X Y W H
 //                                  prints how many pixels of that rectangle differ between the two
 //                                  pictures, and the rectangle's pixel count
+//   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
 //                                  "press X Y BUTTON" (screen coordinates) for every button press
 //                                  it receives, until it is terminated
@@ -88,6 +92,24 @@ std::string atomListProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t nam
     return joined;
 }
 
+// The window that a window manager's frame `w` holds (the one with WM_STATE), or `w` itself when it
+// is no frame.
+xcb_window_t clientOf(xcb_connection_t *c, xcb_window_t w, xcb_atom_t wmState, int depth = 0)
+{
+    if (auto reply = property(c, w, wmState, XCB_ATOM_ANY); reply && reply->type != XCB_ATOM_NONE)
+        return w;
+    if (depth < 3) {
+        auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (tree) {
+            const xcb_window_t *children = xcb_query_tree_children(tree.get());
+            for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+                if (const xcb_window_t client = clientOf(c, children[i], wmState, depth + 1); client != XCB_WINDOW_NONE)
+                    return client;
+        }
+    }
+    return depth == 0 ? w : xcb_window_t(XCB_WINDOW_NONE);
+}
+
 int listWindows()
 {
     int screenNumber = 0;
@@ -106,6 +128,7 @@ int listWindows()
     const xcb_atom_t windowType = internAtom(c, "_NET_WM_WINDOW_TYPE");
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t pidAtom = internAtom(c, "_NET_WM_PID");
+    const xcb_atom_t wmState = internAtom(c, "WM_STATE");
 
     auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
     if (!tree) {
@@ -115,10 +138,14 @@ int listWindows()
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     for (int i = 0; i < count; ++i) {
-        const xcb_window_t w = children[i];
-        auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        const xcb_window_t frame = children[i];
+        auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, frame), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
+        auto outer = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, frame), nullptr));
+        if (!outer)
+            continue;
+        const xcb_window_t w = clientOf(c, frame, wmState);
         auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
         auto origin = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr));
         if (!geometry || !origin)
@@ -130,14 +157,43 @@ int listWindows()
         std::string name = textProperty(c, w, netWmName, utf8);
         if (name.empty())
             name = textProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
-        std::printf("0x%x\t%d\t%d\t%d\t%d\t%d\t%ld\t%s\t%s\t%s\n", unsigned(w), int(origin->dst_x),
+        std::printf("0x%x\t%d\t%d\t%d\t%d\t%d\t%ld\t%s\t%s\t%s\t%d\t%d\t%d\t%d\n", unsigned(w), int(origin->dst_x),
                     int(origin->dst_y), int(geometry->width), int(geometry->height),
                     int(attributes->override_redirect), pid,
                     atomListProperty(c, w, windowType, "_NET_WM_WINDOW_TYPE_").c_str(),
-                    atomListProperty(c, w, state, "_NET_WM_STATE_").c_str(), name.c_str());
+                    atomListProperty(c, w, state, "_NET_WM_STATE_").c_str(), name.c_str(), int(outer->x),
+                    int(outer->y), int(outer->width) + 2 * outer->border_width,
+                    int(outer->height) + 2 * outer->border_width);
     }
     xcb_disconnect(c);
     return 0;
+}
+
+int pointerGrabbed()
+{
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c))
+        return 2;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&it);
+    // Asking for the pointer ourselves is the one way to learn whether someone else has it; when
+    // we get it, it goes back at once.
+    auto reply = owned(xcb_grab_pointer_reply(
+        c, xcb_grab_pointer(c, 0, it.data->root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE,
+                            XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+        nullptr));
+    int result = 2;
+    if (reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED) {
+        result = 0;
+    } else if (reply && reply->status == XCB_GRAB_STATUS_SUCCESS) {
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        result = 1;
+    }
+    xcb_disconnect(c);
+    std::puts(result == 0 ? "grabbed" : result == 1 ? "free" : "unknown");
+    return result;
 }
 
 int countDiffering(const QString &a, const QString &b, const QRect &rect)
@@ -180,6 +236,8 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "windows") == 0)
         return listWindows();
+    if (argc == 2 && std::strcmp(argv[1], "grabbed") == 0)
+        return pointerGrabbed();
 
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);

@@ -1,5 +1,6 @@
 # First start with an empty configuration folder: the default face at a fixed time, both windows in
-# their default places, nothing written while running, and the defaults saved when SIGTERM ends it.
+# their default places, nothing written while running, and the defaults saved when SIGTERM ends it;
+# the next start puts both windows back where they were saved.
 source "$(dirname "$0")/lib.sh"
 
 start_display
@@ -33,8 +34,8 @@ case "${clock_types%%,*}" in
   *) [[ ",$clock_states," == *,SKIP_TASKBAR,* ]] || fail "the clock would get a taskbar entry: types $clock_types, states $clock_states" ;;
 esac
 
-# The settings window fills the middle third of the 1280 x 800 screen.
-check_geometry NORMAL "426 266 426 266" "settings window"
+# The settings window fills the middle third of the 1280 x 800 screen, frame included.
+check_outer_bounds "426 266 426 266" "settings window"
 settings_name=$("$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $8 == "NORMAL" { print $10; exit }')
 [ "$settings_name" = "Wendimore" ] || fail "settings window title is '$settings_name', expected 'Wendimore'"
 
@@ -44,10 +45,23 @@ left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM is $APP_STATUS"
 
-check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM"
+# The settings window's outer bounds as found above (raised to its minimum where it has one).
+check_file_text "$INI" "$(default_file_text 0 0 200 200 | sed "s/^Width=426$/Width=$OUTER_W/; s/^Height=266$/Height=$OUTER_H/")" \
+  "settings file after SIGTERM"
 # The save is stamped with the program's own wall clock.
 grep -q '^LastClose=.*2024.*10:30' "$INI" || fail "LastClose is not the frozen time: $(grep '^LastClose=' "$INI")"
 others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
 [ -z "$others" ] || fail "other files written: $others"
+
+# The next start opens both windows where the first one left them: the clock at (0, 0) also under a
+# window manager, which would otherwise place it itself; the settings window by its outer bounds.
+sed -i -e 's/^Left=[0-9]*\r$/Left=100\r/' -e 's/^Top=[0-9]*\r$/Top=120\r/' \
+  -e 's/^Width=[0-9]*\r$/Width=500\r/' -e 's/^Height=[0-9]*\r$/Height=300\r/' "$INI"
+start_app
+wait_until 15 "the clock window again at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+check_outer_bounds "100 120 500 300" "settings window on the next start"
+stop_app TERM 5 || finish
+saved=$(sed -n -e 's/\r$//' -e '/^\(Left\|Top\|Width\|Height\|Left0\|Top0\)=/p' "$INI" | tr '\n' ' ')
+[ "$saved" = "Left=100 Top=120 Width=500 Height=300 Left0=0 Top0=0 " ] || fail "saved after the next start: $saved"
 
 finish

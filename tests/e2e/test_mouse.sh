@@ -1,5 +1,6 @@
 # The mouse on the clock: the context menu, zooming with the wheel, moving by a drag from inside and
-# resizing by a drag from the bottom-right corner; Exit in the menu saves the final bounds.
+# resizing by drags from two corners, each ending at the button's release; Exit in the menu saves the
+# final bounds.
 source "$(dirname "$0")/lib.sh"
 
 start_display
@@ -29,49 +30,40 @@ wait_until 5 "one wheel notch up to give 202 x 202" window_is UTILITY "0 0 202 2
 xdotool click 5
 wait_until 5 "one wheel notch down to give 199 x 199" window_is UTILITY "0 0 199 199" || finish
 
-# drag_start X Y: presses the left button at (X, Y), then moves the pointer down-right one pixel at
-# a time until the clock reacts; sets POINTER to where the pointer then is. The drag itself begins
-# with the first movement, whose exact event no observer can see.
-drag_start() {
-  local x=$1 y=$2 before i
-  before=$(app_window UTILITY)
+# drag X Y DX DY FIRST WHOLE WHAT: presses the left button at (X, Y), moves the pointer by (10, 5),
+# then on to (X + DX, Y + DY), and releases it there. The clock must be at FIRST ("x y w h") after
+# the first movement, at WHOLE after the whole way, and the pointer free after the release.
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4 first=$5 whole=$6 what=$7
   xdotool mousemove "$x" "$y" mousedown 1
-  for i in $(seq 1 20); do
-    xdotool mousemove $((x + i)) $((y + i))
-    if [ "$(app_window UTILITY)" != "$before" ]; then
-      POINTER="$((x + i)) $((y + i))"
-      return 0
-    fi
-  done
+  xdotool mousemove $((x + 10)) $((y + 5))
+  wait_until 5 "$what: the first movement to give $first" window_is UTILITY "$first"
+  # A window manager takes the pointer a moment after the hand-off, as it would from a hand.
+  [ -z "$E2E_WM" ] || sleep 0.5
+  xdotool mousemove $((x + dx)) $((y + dy))
+  wait_until 5 "$what: the whole way ($dx, $dy) to give $whole" window_is UTILITY "$whole"
   xdotool mouseup 1
-  fail "a left drag from ($x, $y) did not change the clock ($before)"
-  return 1
+  wait_until 5 "$what: the drag to end at the release" eval '! pointer_grabbed'
 }
 
-# Move: a drag from the middle carries the window by the pointer's way, its size unchanged.
-if drag_start 99 99; then
-  read -r px py <<<"$POINTER"
-  read -r cx cy cw ch <<<"$(app_window UTILITY)"
-  [ "$cw $ch" = "199 199" ] || fail "the move's first step changed the size to $cw x $ch"
-  xdotool mousemove $((px + 60)) $((py + 40))
-  wait_until 5 "the clock to follow the pointer by (60, 40)" window_is UTILITY "$((cx + 60)) $((cy + 40)) 199 199"
-  xdotool mouseup 1
-  # After the release the pointer moves alone; a wheel notch afterwards shows that the moves before
-  # it were handled.
-  xdotool mousemove $((px + 80)) $((py + 60)) click 4
-  wait_until 5 "a wheel notch after the drag" window_is UTILITY "$((cx + 60)) $((cy + 40)) 200 200"
-fi
+# after_release X Y "x y w h": the pointer moves on alone to (X, Y) over the clock and turns the
+# wheel one notch; the clock grows by 1 % where it was, which shows that the drag took no more moves.
+after_release() {
+  local w h
+  read -r _ _ w h <<<"$3"
+  xdotool mousemove "$1" "$2" click 4
+  wait_until 5 "a wheel notch after the drag at ($1, $2)" \
+    window_is UTILITY "$(cut -d' ' -f1-2 <<<"$3") $((w * 101 / 100)) $((h * 101 / 100))"
+}
 
-# Resize: a drag from the bottom-right corner keeps the top-left corner and follows the pointer.
-read -r x y w h <<<"$(app_window UTILITY)"
-if drag_start $((x + w - 3)) $((y + h - 3)); then
-  read -r px py <<<"$POINTER"
-  read -r cx cy cw ch <<<"$(app_window UTILITY)"
-  [ "$cx $cy" = "$x $y" ] || fail "resizing from the corner moved the clock from ($x, $y) to ($cx, $cy)"
-  xdotool mousemove $((px + 50)) $((py + 30))
-  wait_until 5 "the clock to grow by (50, 30)" window_is UTILITY "$x $y $((cw + 50)) $((ch + 30))"
-  xdotool mouseup 1
-fi
+# Move from the middle: the window keeps its offset from the pointer from the first movement on.
+drag 99 99 100 50 "10 5 199 199" "100 50 199 199" "move"
+after_release 220 170 "100 50 199 199"
+# Size from the bottom-right corner: that corner follows the pointer, the top-left one stays.
+drag 296 246 50 30 "100 50 210 205" "100 50 250 230" "size from the bottom-right corner"
+after_release 200 200 "100 50 250 230"
+# Size from the top-left corner: the other way round.
+drag 103 53 -20 -10 "110 55 242 227" "80 40 272 242" "size from the top-left corner"
 
 read -r x y w h <<<"$(app_window UTILITY)"
 "$PROBE" screenshot "$E2E_DIR/mouse.png"

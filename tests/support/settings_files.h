@@ -78,8 +78,9 @@ protected:
         return lines;
     }
 
-    // The settings window's own bounds, as POSITION stores them.
-    QRect settingsBounds() const { return QRect(settings->x(), settings->y(), settings->width(), settings->height()); }
+    // The settings window's own bounds, as POSITION stores them: its outer bounds. Qt's offscreen
+    // platform gives windows a frame, so inside and outside differ here as under a window manager.
+    QRect settingsBounds() const { return settings->frameGeometry(); }
 };
 
 } // namespace wendimore::testing

@@ -408,7 +408,7 @@ TEST_F(ClockWindow, ZonesDecideTheCursorAndTheDrag)
     }
 }
 
-TEST_F(ClockWindow, DraggingMovesInsideAndSizesFromAnEdge)
+TEST_F(ClockWindow, DragsKeepTheOffsetFromThePressFromTheFirstMovementOn)
 {
     startWith();
     struct {
@@ -417,21 +417,33 @@ TEST_F(ClockWindow, DraggingMovesInsideAndSizesFromAnEdge)
         QPoint by;
         QRect after;
     } const rows[] = {
-        {"inside moves", {100, 100}, {25, -15}, {125, 35, 200, 200}},
-        {"top-left corner sizes", {3, 3}, {-20, -10}, {80, 40, 220, 210}},
-        {"right edge sizes", {199, 100}, {30, 40}, {100, 50, 230, 200}},
+        {"inside moves", {100, 100}, {100, 50}, {200, 100, 200, 200}},
+        {"left edge", {2, 100}, {-30, 40}, {70, 50, 230, 200}},
+        {"right edge", {199, 100}, {30, 40}, {100, 50, 230, 200}},
+        {"top edge", {100, 2}, {25, -15}, {100, 35, 200, 215}},
+        {"bottom edge", {100, 197}, {25, 15}, {100, 50, 200, 215}},
+        {"top-left corner", {3, 3}, {-20, -10}, {80, 40, 220, 210}},
+        {"top-right corner", {196, 3}, {20, 10}, {100, 60, 220, 190}},
+        {"bottom-left corner", {3, 196}, {20, 10}, {120, 50, 180, 210}},
+        {"bottom-right corner", {196, 196}, {50, 30}, {100, 50, 250, 230}},
+        {"left edge dragged past the right one keeps a pixel", {2, 100}, {300, 0}, {299, 50, 1, 200}},
+        // The press decides: 7 columns in is the edge even when the first movement leaves it.
+        {"zone of the press", {7, 100}, {5, 0}, {105, 50, 195, 200}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.what);
         clock->setGeometry(100, 50, 200, 200);
         const QPoint start = clock->mapToGlobal(r.press);
-        mouseMove(clock.get(), r.press, Qt::LeftButton);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(r.press), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(clock.get(), &press);
+        // One movement of the whole way: nothing of it may be lost to starting the drag.
         mouseMove(clock.get(), start + r.by - clock->pos(), Qt::LeftButton);
         EXPECT_EQ(clock->geometry(), r.after);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(start + r.by), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(clock.get(), &release);
-        mouseMove(clock.get(), QPoint(100, 100));
+        mouseMove(clock.get(), QPoint(5, 5));
         EXPECT_EQ(clock->geometry(), r.after) << "the drag ends with the release";
     }
 }

@@ -487,10 +487,10 @@ TEST_F(Reset, AsksThenLoadsTheResetSourceOrTheDefaults)
     prompts.answers.push_back(Answer::Yes);
     clock->P1ResetAll->trigger();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(settings->x(), area.width() / 3);
-    EXPECT_EQ(settings->y(), area.height() / 3);
-    EXPECT_EQ(settings->width(), std::max(area.width() / 3, settings->minimumWidth()));
-    EXPECT_EQ(settings->height(), std::max(area.height() / 3, settings->minimumHeight()));
+    const QSize frame = settingsBounds().size() - settings->size();
+    EXPECT_EQ(settingsBounds(), QRect(area.width() / 3, area.height() / 3,
+                                      std::max(area.width() / 3, settings->minimumWidth() + frame.width()),
+                                      std::max(area.height() / 3, settings->minimumHeight() + frame.height())));
 
     EXPECT_EQ(prompts.questions.size(), 4u);
     EXPECT_TRUE(prompts.errors.empty());

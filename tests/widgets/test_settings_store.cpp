@@ -161,12 +161,13 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheCloseWritesThemExactly)
     EXPECT_TRUE(prompts.errors.empty());
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(clock->geometry(), QRect(0, 0, 200, 200));
-    // The settings window in the middle third of the work area, as far as its smallest size allows.
-    const int third = workArea().width() / 3;
-    EXPECT_EQ(settings->x(), third);
-    EXPECT_EQ(settings->y(), workArea().height() / 3);
-    EXPECT_EQ(settings->width(), std::max(third, settings->minimumWidth()));
-    EXPECT_EQ(settings->height(), std::max(workArea().height() / 3, settings->minimumHeight()));
+    // The settings window in the middle third of the work area, frame included, as far as its
+    // smallest size allows.
+    const QSize third(workArea().width() / 3, workArea().height() / 3);
+    const QSize frame = settingsBounds().size() - settings->size();
+    EXPECT_FALSE(frame.isEmpty()) << "the offscreen platform frames windows";
+    EXPECT_EQ(settingsBounds(), QRect(QPoint(third.width(), third.height()),
+                                      third.expandedTo(settings->minimumSize() + frame)));
 
     ASSERT_TRUE(settings->FormCloseQuery());
     EXPECT_FALSE(clock->isVisible());
