@@ -1,5 +1,27 @@
 #pragma once
 // The settings window: every setting of the clock lives in one of its controls.
+//
+// How the controls are named. The names follow the window's design, so that a control, its
+// handler (`SpinEdit11Change`) and its settings key can be found from one another:
+//   - kind + digits; the first digit is the setting group, the second the item within it:
+//       1, 2, 3  second, minute and hour hand   (CheckBoxN reverse, SpinEditN1 length, SpinEditN2 width)
+//       4        dial marks                     (CheckBox4 show, CheckBox41 expand, SpinEdit41/42)
+//       5        frame                          (CheckBox5, RadioButton51-53 rectangle/circle/ellipse, SpinEdit52)
+//       6        translucency                   (CheckBox62 on, SpinEdit62 percent, CheckBox63 rise and fall)
+//       7        background                     (RadioButton72 see-through, RadioButton73 colour, CheckBox71 and
+//                                                SpinEdit71 random colour every N minutes)
+//       8        background pattern             (RadioGroup8)
+//       9        the whole window               (SpinEdit91/92 size, CheckBox91 keep above, CheckBox92 square,
+//                                                CheckBox93 hints)
+//   - colour swatches and their RGB readouts come in pairs: PanelN holds the colour and opens the
+//     colour dialog, PanelN3 shows it as "RR:GG:BB" and picks a random colour when clicked
+//     (Panel1/Panel13 ... Panel5/Panel53, Panel7/Panel73);
+//   - keys that do not read as their control: Reverse1..3 = CheckBox1..3, Show4 = CheckBox4,
+//     Expand4 = CheckBox41, Show5 = CheckBox5, Show51..53 = RadioButton51..53, Width5 = SpinEdit52,
+//     Random7 = CheckBox71, Random71 = SpinEdit71, TransParent7 = RadioButton72,
+//     SetColor7 = RadioButton73, Color7 = Panel7, Brush8 = RadioGroup8, StayOnTop9 = CheckBox91,
+//     Square9 = CheckBox92, ShowHint9 = CheckBox93, LastPage1/2 = PageControl1/2; Width0 and Height0
+//     are shown in SpinEdit91/92; ShowBoth9 and Maximize9 are ticks of the clock's menu.
 #include "clock/clock_renderer.h"
 #include "ui/controls.h"
 
@@ -176,9 +198,9 @@ public:
     QStatusBar *StatusBar1 = nullptr;
     QLabel *StatusPanel = nullptr; // the status bar's single panel
 
-    Timer *Timer1 = nullptr;
-    Timer *Timer2 = nullptr;
-    Timer *Timer3 = nullptr;
+    Timer *Timer1 = nullptr; // every second: the date and time in the status bar
+    Timer *Timer2 = nullptr; // every N minutes while CheckBox71 is on: a new random background colour
+    Timer *Timer3 = nullptr; // every second while CheckBox63 is on: translucency one percent up or down
 
     // Where the per-user folder lives; the sample installer fills it before use.
     QString AppHomePathName1;
