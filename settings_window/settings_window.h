@@ -172,9 +172,6 @@ public:
     Timer *Timer2 = nullptr;
     Timer *Timer3 = nullptr;
 
-    // Where the per-user folder lives; the sample installer fills it before use.
-    QString AppHomePathName1;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
