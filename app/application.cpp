@@ -3,33 +3,17 @@
 #include "app/translations.h"
 #include "clock/clock_icon.h"
 #include "clock/clock_window.h"
+#include "platform/termination_signals.h"
 #include "settings_window/settings_window.h"
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QSocketNotifier>
 #include <QSystemTrayIcon>
 
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace wendimore {
-
-namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int number)
-{
-    const char byte = char(number);
-    // Only async-signal-safe work here: the close runs in the event loop.
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-
-} // namespace
 
 Application::Application(QApplication &app) : m_app(app)
 {
@@ -94,28 +78,15 @@ void Application::showStatusIcon()
 
 void Application::watchSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
-    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &m_app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &m_app, [this, notifier] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        notifier->setEnabled(false);
+    watchTerminationSignals(&m_app, [this] {
         if (!m_settings)
-            ::_exit(0);
+            std::_Exit(0);
         m_settings->closeForSignal();
         // The save is done. Whatever this runs inside (a message box's loop, start-up, a load)
         // would go on once its loop quits and might wait for the user again, so end here.
         std::fflush(nullptr);
-        ::_exit(m_settings->exitCode().value_or(0));
+        std::_Exit(m_settings->exitCode().value_or(0));
     });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(number, &action, nullptr);
 }
 
 int Application::run()

@@ -1,6 +1,7 @@
 #include "desktop/launchers.h"
 
 #include "build_config.h"
+#include "platform/paths.h"
 #include "settings/data_locations.h"
 
 #include <QDir>
@@ -96,11 +97,7 @@ bool openHomePage(Prompts &ask, Shell &sh)
 
 QString helpFileExtension()
 {
-#ifdef _WIN32
-    return QStringLiteral(".chm");
-#else
-    return QStringLiteral(".html");
-#endif
+    return QString::fromLatin1(helpPageExtension());
 }
 
 QString exeBaseName(const QString &exePath)
@@ -128,13 +125,13 @@ std::optional<QString> parentFolder(const QString &folder)
     const qsizetype slash = trimmed.lastIndexOf(QLatin1Char('/'));
     if (slash < 0) // also "" (a bare file name) and "/"
         return std::nullopt;
-#ifdef _WIN32
-    // "C:/" and "//server/share/" are roots.
-    if (trimmed.size() == 2 && trimmed[1] == QLatin1Char(':'))
-        return std::nullopt;
-    if (trimmed.startsWith(QStringLiteral("//")) && trimmed.count(QLatin1Char('/')) <= 3)
-        return std::nullopt;
-#endif
+    if (nativePathStyle() == PathStyle::Windows) {
+        // "C:/" and "//server/share/" are roots.
+        if (trimmed.size() == 2 && trimmed[1] == QLatin1Char(':'))
+            return std::nullopt;
+        if (trimmed.startsWith(QStringLiteral("//")) && trimmed.count(QLatin1Char('/')) <= 3)
+            return std::nullopt;
+    }
     return trimmed.left(slash + 1);
 }
 

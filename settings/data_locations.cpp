@@ -97,7 +97,6 @@ DataLocations dataLocations(std::string_view home, std::string_view exePath, Pat
     const std::string iniBase = withoutLastExtension(extractFileName(d.perUserFolder, style));
     d.settingsFile = combinePath(d.perUserFolder, iniBase + ".ini", style);
     d.defaultNamedFile = changeFileExt(d.settingsFile, ".set", style);
-    d.dialogFolder = extractFileDir(d.settingsFile, style);
     d.sampleFolder = d.exeDir;
     if (style == PathStyle::Windows) {
         d.fallbackFile = changeFileExt(exePath, ".ini", style);

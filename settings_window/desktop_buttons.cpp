@@ -24,9 +24,9 @@ QString exePath()
 namespace {
 void manageShortcut(int folderId, const QString &folderLabel)
 {
-#ifndef _WIN32
     // A desktop entry is UTF-8 text: a program path that is not (an old Latin-1 folder name)
-    // cannot be written into one, and a mangled path would start nothing.
+    // cannot be written into one, and a mangled path would start nothing. Windows paths reach us
+    // converted from UTF-16, so they always pass.
     if (!isValidUtf8(executablePath())) {
         prompts().notice(QStringLiteral("フォルダ ") + folderLabel + QStringLiteral(" に \r\n")
                          + GetSpecialFolderPath(folderId) + shortcutFileName()
@@ -35,7 +35,6 @@ void manageShortcut(int folderId, const QString &folderLabel)
                          + QFile::decodeName(QByteArray::fromStdString(executablePath())));
         return;
     }
-#endif
     ManageShortcut(folderId, folderLabel, exePath());
 }
 } // namespace

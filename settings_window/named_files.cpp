@@ -57,9 +57,8 @@ void TWendimoreForm::ButtonSaveClick()
 void TWendimoreForm::ButtonSetSampleClick()
 {
     const DataLocations where = dataLocations();
-    AppHomePathName1 = decodePath(where.perUserFolder);
     if (!folderExists(where.perUserFolder) && !forceFolders(where.perUserFolder)) {
-        prompts().notice(QStringLiteral("ホームパスを作成できませんでした\r\n") + AppHomePathName1);
+        prompts().notice(QStringLiteral("ホームパスを作成できませんでした\r\n") + decodePath(where.perUserFolder));
         // Ends at once, without the close query: nothing is saved.
         m_exitCode = 0;
         QCoreApplication::exit(0);

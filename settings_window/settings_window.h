@@ -202,9 +202,6 @@ public:
     Timer *Timer2 = nullptr; // every N minutes while CheckBox71 is on: a new random background colour
     Timer *Timer3 = nullptr; // every second while CheckBox63 is on: translucency one percent up or down
 
-    // Where the per-user folder lives; the sample installer fills it before use.
-    QString AppHomePathName1;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -57,28 +57,27 @@ TEST(DataLocations, DerivesEveryLocationFromHomeAndTheExecutable)
         {"the program in its build folder", PathStyle::Posix, "/home/me/.config", "/src/build/wendimore",
          {"wendimore", "/src/build", "/home/me/.config/Parsenholt/wendimore",
           "/home/me/.config/Parsenholt/wendimore/wendimore.ini", "/src/build/wendimore.ini",
-          "/home/me/.config/Parsenholt/wendimore/wendimore.set", "/home/me/.config/Parsenholt/wendimore", "/src/build",
+          "/home/me/.config/Parsenholt/wendimore/wendimore.set", "/src/build",
           "/src/build/wendimore.reset", "/src/share/wendimore"}},
         {"a dotted executable name loses its last extension once more for the file", PathStyle::Posix, "/h",
          "/opt/desk.clock",
          {"desk.clock", "/opt", "/h/Parsenholt/desk.clock", "/h/Parsenholt/desk.clock/desk.ini", "/opt/desk.clock.ini",
-          "/h/Parsenholt/desk.clock/desk.set", "/h/Parsenholt/desk.clock", "/opt", "/opt/desk.clock.reset", "/share/wendimore"}},
+          "/h/Parsenholt/desk.clock/desk.set", "/opt", "/opt/desk.clock.reset", "/share/wendimore"}},
         {"Windows, the usual name", PathStyle::Windows, "C:\\Users\\me\\AppData\\Roaming", "C:\\W\\Wendimore.exe",
          {"Wendimore.exe", "C:\\W", "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore",
           "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore\\Wendimore.ini", "C:\\W\\Wendimore.ini",
-          "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore\\Wendimore.set",
-          "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore", "C:\\W", "C:\\W\\Wendimore", "C:\\share\\wendimore"}},
+          "C:\\Users\\me\\AppData\\Roaming\\Parsenholt\\Wendimore\\Wendimore.set", "C:\\W", "C:\\W\\Wendimore", "C:\\share\\wendimore"}},
         {"Windows, a dotted name", PathStyle::Windows, "H:", "C:\\W\\desk.clock.exe",
          {"desk.clock.exe", "C:\\W", "H:\\Parsenholt\\desk.clock", "H:\\Parsenholt\\desk.clock\\desk.ini",
-          "C:\\W\\desk.clock.ini", "H:\\Parsenholt\\desk.clock\\desk.set", "H:\\Parsenholt\\desk.clock", "C:\\W",
+          "C:\\W\\desk.clock.ini", "H:\\Parsenholt\\desk.clock\\desk.set", "C:\\W",
           "C:\\W\\desk.clock", "C:\\share\\wendimore"}},
         {"no home folder: relative to the current folder", PathStyle::Posix, "", "/usr/bin/wendimore",
          {"wendimore", "/usr/bin", "Parsenholt/wendimore", "Parsenholt/wendimore/wendimore.ini",
-          "/usr/bin/wendimore.ini", "Parsenholt/wendimore/wendimore.set", "Parsenholt/wendimore", "/usr/bin",
+          "/usr/bin/wendimore.ini", "Parsenholt/wendimore/wendimore.set", "/usr/bin",
           "/usr/bin/wendimore.reset", "/usr/share/wendimore"}},
         {"home with a trailing separator", PathStyle::Posix, "/h/", "/b/wendimore",
          {"wendimore", "/b", "/h/Parsenholt/wendimore", "/h/Parsenholt/wendimore/wendimore.ini", "/b/wendimore.ini",
-          "/h/Parsenholt/wendimore/wendimore.set", "/h/Parsenholt/wendimore", "/b", "/b/wendimore.reset", "/share/wendimore"}},
+          "/h/Parsenholt/wendimore/wendimore.set", "/b", "/b/wendimore.reset", "/share/wendimore"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -89,7 +88,6 @@ TEST(DataLocations, DerivesEveryLocationFromHomeAndTheExecutable)
         EXPECT_EQ(d.settingsFile, c.expected.settingsFile);
         EXPECT_EQ(d.fallbackFile, c.expected.fallbackFile);
         EXPECT_EQ(d.defaultNamedFile, c.expected.defaultNamedFile);
-        EXPECT_EQ(d.dialogFolder, c.expected.dialogFolder);
         EXPECT_EQ(d.sampleFolder, c.expected.sampleFolder);
         EXPECT_EQ(d.resetSource, c.expected.resetSource);
         EXPECT_EQ(d.dataFolder, c.expected.dataFolder);

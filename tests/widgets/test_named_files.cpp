@@ -279,7 +279,6 @@ TEST_F(Samples, InstallCopiesTheSetFilesBesideTheExecutableAndReplacesEarlierCop
         SCOPED_TRACE(round);
         prompts.notices.clear();
         settings->ButtonSetSample->click();
-        EXPECT_EQ(settings->AppHomePathName1, perUserFolder());
         ASSERT_EQ(prompts.notices.size(), 1u);
         const QStringList lines = noticeLines(prompts.notices[0]);
         ASSERT_EQ(lines.size(), 4) << prompts.notices[0].toStdString();

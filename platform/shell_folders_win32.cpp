@@ -1,0 +1,69 @@
+#include "platform/shell_folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+namespace wendimore {
+
+namespace {
+
+const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
+} // namespace
+
+QString shortcutFileName()
+{
+    return QStringLiteral("Wendimore.Lnk");
+}
+
+QString GetSpecialFolderPath(int folderId)
+{
+    if (folderId != kFolderDesktop && folderId != kFolderPrograms && folderId != kFolderStartup)
+        return {};
+    // The ids are the shell's own CSIDL numbers.
+    wchar_t buffer[MAX_PATH + 1] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, buffer)))
+        return {};
+    QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(buffer));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool writeShortcut(const QString &shortcutPath, const QString &exePath, bool executable)
+{
+    Q_UNUSED(executable); // a shell link starts wherever it lies
+    if (!QDir().mkpath(QFileInfo(shortcutPath).absolutePath()))
+        return false;
+    // COM is initialised on the GUI thread by Qt's Windows platform plugin.
+    IShellLinkW *link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void **>(&link))))
+        return false;
+    bool saved = false;
+    IPersistFile *file = nullptr;
+    const QString target = QDir::toNativeSeparators(exePath);
+    const QString where = QDir::toNativeSeparators(shortcutPath);
+    if (SUCCEEDED(link->SetPath(wide(target)))
+        && SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file)))) {
+        saved = file->Save(wide(where), FALSE) == S_OK;
+        file->Release();
+    }
+    link->Release();
+    return saved;
+}
+
+bool DeleteToRecycleBin(const QString &path)
+{
+    return QFile::moveToTrash(path);
+}
+
+} // namespace wendimore
