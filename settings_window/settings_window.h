@@ -12,6 +12,8 @@ namespace wendimore {
 
 class TForm2;
 class SettingsBindings;
+class IniFile;
+struct SettingDef;
 
 class TWendimoreForm : public QWidget {
     Q_OBJECT
@@ -61,6 +63,8 @@ public:
     void closeForSignal();
     // The exit status once the program is ending (the loop may not be running yet to end).
     std::optional<int> exitCode() const { return m_exitCode; }
+    // What holds each settings key; the loader and the saver go through it.
+    const SettingsBindings &bindings() const { return *m_bindings; }
 
     // ---- handlers
     void Panel1Click();
@@ -171,6 +175,9 @@ public:
     Timer *Timer1 = nullptr;
     Timer *Timer2 = nullptr;
     Timer *Timer3 = nullptr;
+    // Direction of the gradual translucency, +1 or -1: set when the settings are applied and
+    // turned by Timer3 at either end of SpinEdit62's range.
+    int alphaStep = 1;
 
     // Where the per-user folder lives; the sample installer fills it before use.
     QString AppHomePathName1;
@@ -189,6 +196,7 @@ private:
     void buildHelpPage();
     void wireHandlers();
     void bindSettings();
+    void loadSetting(const IniFile &ini, const SettingDef &def, QStringList &errors);
     QString saveForClose();
     bool colourFromDialog(Panel *colour, Panel *rgb);
     void randomColour(Panel *colour, Panel *rgb);
