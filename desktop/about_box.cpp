@@ -3,7 +3,6 @@
 #include "build_config.h"
 #include "desktop/launchers.h"
 #include "platform/random.h"
-#include "settings/clock_settings.h"
 #include "ui/system_colours.h"
 
 #include <QApplication>
@@ -26,7 +25,7 @@ const QString buildKind = QStringLiteral("Release Build");
 QString aboutText(const QString &exePath, int screenWidth, int screenHeight, const QString &ukraineText)
 {
     const QStringList lines = {
-        exeBaseName(exePath) + QLatin1Char(' ') + QLatin1String(kVersionText) + QStringLiteral(" (")
+        exeBaseName(exePath) + QLatin1Char(' ') + QLatin1String(WENDIMORE_VERSION_TEXT) + QStringLiteral(" (")
             + GetFileVersionText(exePath) + QStringLiteral(") ") + buildKind,
         exePath,
         QStringLiteral("CurrentScreen ") + QString::number(screenWidth) + QStringLiteral(" x ")

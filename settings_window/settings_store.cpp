@@ -6,11 +6,12 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/time_source.h"
+#include "build_config.h"
 #include "settings/clock_settings.h"
 #include "settings/data_locations.h"
 #include "settings/ini_file.h"
-#include "settings/settings_bindings.h"
 #include "settings/value_forms.h"
+#include "settings_window/settings_bindings.h"
 #include "ui/prompts.h"
 #include "ui/screen_bounds.h"
 
@@ -84,6 +85,28 @@ void TWendimoreForm::bindSettings()
 {
     m_bindings = std::make_unique<SettingsBindings>();
     SettingsBindings &b = *m_bindings;
+    // The clock's bounds and menu ticks are read from the clock window once it exists; loading
+    // sets only the start-up values, which the clock window takes when it is created.
+    const auto bound = [this](int (QRect::*edge)() const, void (QRect::*setEdge)(int)) {
+        return HeldValue{Holder::ClockBounds,
+                         [this, edge] {
+                             const QRect now = Form2 ? QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height())
+                                                     : processValues().clockStartBounds;
+                             return std::int64_t((now.*edge)());
+                         },
+                         [setEdge](std::int64_t v) { (processValues().clockStartBounds.*setEdge)(int(v)); }};
+    };
+    const auto tick = [this](MenuItem *TForm2::*item, bool ProcessValues::*atStart) {
+        return HeldValue{Holder::MenuTick,
+                         [this, item, atStart] {
+                             return std::int64_t(Form2 ? (Form2->*item)->ticked() : processValues().*atStart);
+                         },
+                         [atStart](std::int64_t v) { processValues().*atStart = v != 0; }};
+    };
+    b.bind("Left0", bound(&QRect::left, &QRect::moveLeft));
+    b.bind("Top0", bound(&QRect::top, &QRect::moveTop));
+    b.bind("Width0", bound(&QRect::width, &QRect::setWidth));
+    b.bind("Height0", bound(&QRect::height, &QRect::setHeight));
     b.bind("Reverse1", CheckBox1);
     b.bind("Length1", SpinEdit11);
     b.bind("Width1", SpinEdit12);
@@ -119,8 +142,13 @@ void TWendimoreForm::bindSettings()
     b.bind("StayOnTop9", CheckBox91);
     b.bind("Square9", CheckBox92);
     b.bind("ShowHint9", CheckBox93);
+    b.bind("ShowBoth9", tick(&TForm2::P1ShowBoth, &ProcessValues::showBothAtStart));
+    b.bind("Maximize9", tick(&TForm2::P1Maximize, &ProcessValues::maximizeAtStart));
     b.bind("LastPage1", PageControl1);
     b.bind("LastPage2", PageControl2);
+    // A key left out or bound to the wrong kind of control would be lost silently at every save.
+    if (const std::string wrong = b.mismatch(); !wrong.empty())
+        qFatal("The settings window binds its settings wrongly:\n%s", wrong.c_str());
 }
 
 void TWendimoreForm::setWidth(int v)
@@ -193,7 +221,6 @@ bool TWendimoreForm::LoadSettings(const std::string &fileName, QStringList &erro
     }
     const IniFile &ini = *loaded;
     const std::string_view position = kSectionPosition;
-    const std::string_view option = kSectionOption;
 
     // Each value takes effect before the next key is read: Width defaults to the Left just set.
     if (!isVisible()) {
@@ -203,45 +230,42 @@ bool TWendimoreForm::LoadSettings(const std::string &fileName, QStringList &erro
         outer.setHeight(readInteger(ini, position, "Height", y()));
     }
 
-    ProcessValues &values = processValues();
-    const int left0 = readInteger(ini, option, "Left0", 0);
-    const int width0 = readInteger(ini, option, "Width0", 200);
-    const int top0 = readInteger(ini, option, "Top0", 0);
-    const int height0 = readInteger(ini, option, "Height0", 200);
-    values.clockStartBounds = QRect(left0, top0, width0, height0);
-    SpinEdit91->setValue(width0);
-    SpinEdit92->setValue(height0);
-
-    for (std::string_view key : controlLoadOrder()) {
-        const SettingDef &def = *findOptionSetting(key);
-        std::int64_t value = 0;
-        switch (def.form) {
-        case ValueForm::Boolean:
-            value = readBoolean(ini, option, key, def.defaultValue != 0);
-            break;
-        case ValueForm::Integer:
-            value = readInteger(ini, option, key, def.defaultValue);
-            break;
-        case ValueForm::Colour: {
-            const Expected<TColor> colour = readColour(ini, option, key, TColor(def.defaultValue));
-            if (colour) {
-                value = *colour;
-            } else {
-                // Only the malformed value is lost: it takes its default and the load goes on.
-                errors += QString::fromStdString(colour.error());
-                value = TColor(def.defaultValue);
-            }
-            break;
+    for (LoadStep step : kLoadSteps) {
+        for (const SettingDef &def : kOptionSettings) {
+            if (def.step == step)
+                loadSetting(ini, def, errors);
         }
+        if (step == LoadStep::StartBounds) {
+            SpinEdit91->setValue(processValues().clockStartBounds.width());
+            SpinEdit92->setValue(processValues().clockStartBounds.height());
         }
-        m_bindings->write(key, value);
     }
-
-    values.showBothAtStart = readBoolean(ini, option, "ShowBoth9", true);
-    values.maximizeAtStart = readBoolean(ini, option, "Maximize9", false);
-    m_bindings->write("LastPage1", readInteger(ini, option, "LastPage1", 0));
-    m_bindings->write("LastPage2", readInteger(ini, option, "LastPage2", 0));
     return true;
+}
+
+void TWendimoreForm::loadSetting(const IniFile &ini, const SettingDef &def, QStringList &errors)
+{
+    std::int64_t value = 0;
+    switch (def.form) {
+    case ValueForm::Boolean:
+        value = readBoolean(ini, def.section, def.key, def.defaultValue != 0);
+        break;
+    case ValueForm::Integer:
+        value = readInteger(ini, def.section, def.key, def.defaultValue);
+        break;
+    case ValueForm::Colour: {
+        const Expected<TColor> colour = readColour(ini, def.section, def.key, TColor(def.defaultValue));
+        if (colour) {
+            value = *colour;
+        } else {
+            // Only the malformed value is lost: it takes its default and the load goes on.
+            errors += QString::fromStdString(colour.error());
+            value = TColor(def.defaultValue);
+        }
+        break;
+    }
+    }
+    m_bindings->write(def.key, value);
 }
 
 QString TWendimoreForm::SaveSettings(const std::string &path)
@@ -257,7 +281,7 @@ QString TWendimoreForm::SaveSettings(const std::string &path)
     ini.eraseSection(program);
     writeText(ini, program, "Name", where.exeName);
     writeText(ini, program, "Path", where.exeDir);
-    writeText(ini, program, "Version", kVersionText);
+    writeText(ini, program, "Version", WENDIMORE_VERSION_TEXT);
     writeText(ini, program, "IniFile", path);
     writeLastClose(ini, program, "LastClose", currentLocalDateTime());
 
@@ -269,30 +293,13 @@ QString TWendimoreForm::SaveSettings(const std::string &path)
     writeInteger(ini, position, "Width", outer.width());
     writeInteger(ini, position, "Height", outer.height());
 
-    const std::string_view option = kSectionOption;
-    ini.eraseSection(option);
-    const QRect clock = Form2 ? QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height())
-                              : processValues().clockStartBounds;
-    for (const SettingDef &def : optionSettings()) {
-        std::int64_t value = 0;
-        if (def.key == "Left0")
-            value = clock.left();
-        else if (def.key == "Top0")
-            value = clock.top();
-        else if (def.key == "Width0")
-            value = clock.width();
-        else if (def.key == "Height0")
-            value = clock.height();
-        else if (def.key == "ShowBoth9")
-            value = Form2 ? Form2->P1ShowBoth->ticked() : processValues().showBothAtStart;
-        else if (def.key == "Maximize9")
-            value = Form2 ? Form2->P1Maximize->ticked() : processValues().maximizeAtStart;
-        else
-            value = m_bindings->read(def.key);
+    ini.eraseSection(kSectionOption);
+    for (const SettingDef &def : kOptionSettings) {
+        const std::int64_t value = m_bindings->read(def.key);
         switch (def.form) {
-        case ValueForm::Boolean: writeBoolean(ini, option, def.key, value != 0); break;
-        case ValueForm::Integer: writeInteger(ini, option, def.key, std::int32_t(value)); break;
-        case ValueForm::Colour: writeColour(ini, option, def.key, TColor(value)); break;
+        case ValueForm::Boolean: writeBoolean(ini, def.section, def.key, value != 0); break;
+        case ValueForm::Integer: writeInteger(ini, def.section, def.key, std::int32_t(value)); break;
+        case ValueForm::Colour: writeColour(ini, def.section, def.key, TColor(value)); break;
         }
     }
 
@@ -323,7 +330,7 @@ void TWendimoreForm::ApplySettings()
     Panel73->setCaption(ColorToRGBstr(Panel7->colour()));
     pushFaceSettings();
     SpinEdit62->setAlignment(Qt::AlignCenter);
-    processValues().alphaStep = SpinEdit62->value() <= 50 ? +1 : -1;
+    alphaStep = SpinEdit62->value() <= 50 ? +1 : -1;
     SpinEdit91->setAlignment(Qt::AlignCenter);
     SpinEdit92->setAlignment(Qt::AlignCenter);
     SpinEdit91->setMaxValue(screenSize().width());

@@ -2,7 +2,7 @@
 
 #include "clock/clock_window.h"
 #include "settings/clock_settings.h"
-#include "settings/settings_bindings.h"
+#include "settings_window/settings_bindings.h"
 #include "platform/random.h"
 #include "ui/controls_grid.h"
 #include "ui/prompts.h"
@@ -100,6 +100,13 @@ SpinEdit *spin(int minValue, int maxValue, int value, const QString &hint)
     auto *s = new SpinEdit(minValue, maxValue, value);
     s->setToolTip(hint);
     return s;
+}
+
+// A field holding a setting takes the setting's range; `designValue` is what the window shows
+// before any load, which is not the setting's default.
+SpinEdit *spin(OptionKey key, int designValue, const QString &hint)
+{
+    return spin(key.def->minValue, key.def->maxValue, designValue, hint);
 }
 
 template <class C>
@@ -263,15 +270,16 @@ void TWendimoreForm::buildHandPage()
     struct HandGroup {
         const char *caption, *hint;
         bool reverse;
+        OptionKey lengthKey, widthKey;
         CheckBox *&check;
         QLabel *&lengthLabel, *&widthLabel;
         SpinEdit *&length, *&width;
         Panel *&rgb, *&colour;
     };
     HandGroup hands[] = {
-        {"秒針", "Second Hand", true, CheckBox1, Label11, Label12, SpinEdit11, SpinEdit12, Panel13, Panel1},
-        {"分針（長針）", "Minute Hand", false, CheckBox2, Label21, Label22, SpinEdit21, SpinEdit22, Panel23, Panel2},
-        {"時針（短針）", "Hour Hand", false, CheckBox3, Label31, Label32, SpinEdit31, SpinEdit32, Panel33, Panel3},
+        {"秒針", "Second Hand", true, "Length1", "Width1", CheckBox1, Label11, Label12, SpinEdit11, SpinEdit12, Panel13, Panel1},
+        {"分針（長針）", "Minute Hand", false, "Length2", "Width2", CheckBox2, Label21, Label22, SpinEdit21, SpinEdit22, Panel23, Panel2},
+        {"時針（短針）", "Hour Hand", false, "Length3", "Width3", CheckBox3, Label31, Label32, SpinEdit31, SpinEdit32, Panel33, Panel3},
     };
     int column = 0;
     for (HandGroup &h : hands) {
@@ -279,8 +287,8 @@ void TWendimoreForm::buildHandPage()
         h.check = withHand(new CheckBox(QStringLiteral("戻る"), h.reverse), QStringLiteral("Reverse"));
         h.lengthLabel = label(QStringLiteral("長さ(%)"), QStringLiteral("Length"));
         h.widthLabel = label(QStringLiteral("太さ(%)"), QStringLiteral("Width"));
-        h.length = spin(1, 99, 10, QStringLiteral("%"));
-        h.width = spin(1, 99, 10, QStringLiteral("%"));
+        h.length = spin(h.lengthKey, 10, QStringLiteral("%"));
+        h.width = spin(h.widthKey, 10, QStringLiteral("%"));
         h.rgb = rgbPanel(62, 22);
         h.colour = colourPanel();
         inner->place(h.check, 0, 0, kIndented);
@@ -302,8 +310,8 @@ void TWendimoreForm::buildFramePage()
     CheckBox41 = withHand(new CheckBox(QStringLiteral("外寄せ"), false), QStringLiteral("Expand"));
     Label41 = label(QStringLiteral("長さ(%)"), QStringLiteral("Length"));
     Label42 = label(QStringLiteral("太さ(%)"), QStringLiteral("Width"));
-    SpinEdit41 = spin(1, 99, 10, QStringLiteral("%"));
-    SpinEdit42 = spin(1, 99, 10, QStringLiteral("%"));
+    SpinEdit41 = spin("Length4", 10, QStringLiteral("%"));
+    SpinEdit42 = spin("Width4", 10, QStringLiteral("%"));
     Panel43 = rgbPanel(62, 22);
     Panel4 = colourPanel();
     dial->place(CheckBox4, 0, 0, kIndented);
@@ -322,7 +330,7 @@ void TWendimoreForm::buildFramePage()
     RadioButton52 = withHand(new RadioButton(QStringLiteral("丸"), false), QStringLiteral("Circle"));
     RadioButton53 = withHand(new RadioButton(QStringLiteral("楕円"), false), QStringLiteral("Ellipse"));
     Label51 = label(QStringLiteral("幅(%)"), QStringLiteral("Width"));
-    SpinEdit52 = spin(1, 99, 10, QStringLiteral("%"));
+    SpinEdit52 = spin("Width5", 10, QStringLiteral("%"));
     Panel53 = rgbPanel(62, 22);
     Panel5 = colourPanel();
     frame->place(CheckBox5, 0, 0, kIndented);
@@ -338,8 +346,10 @@ void TWendimoreForm::buildFramePage()
     CheckBox92 = withHand(new CheckBox(QStringLiteral("正方形"), true), QStringLiteral("Square"));
     Label91 = label(QStringLiteral("幅"), QStringLiteral("Form Size"));
     Label92 = label(QStringLiteral("高さ"), QStringLiteral("Form Size"));
-    SpinEdit91 = spin(1, 2000, 200, QStringLiteral("Pixel"));
-    SpinEdit92 = spin(1, 2000, 200, QStringLiteral("Pixel"));
+    // The size fields reach the screen's size once the settings are applied.
+    constexpr int kSizeFieldMax = 2000;
+    SpinEdit91 = spin(1, kSizeFieldMax, 200, QStringLiteral("Pixel"));
+    SpinEdit92 = spin(1, kSizeFieldMax, 200, QStringLiteral("Pixel"));
     SpinEdit92->setEnabled(false);
     size->place(CheckBox92, 0, 0, kIndented, 2);
     size->place(Label91, 1, 0);
@@ -358,7 +368,7 @@ void TWendimoreForm::buildGroundPage()
     Panel73 = rgbPanel(78, 20);
     Panel7 = colourPanel();
     CheckBox71 = withHand(new CheckBox(QStringLiteral("ランダム（分）"), false), QStringLiteral("Random"));
-    SpinEdit71 = spin(1, 60, 10, QStringLiteral("Minute"));
+    SpinEdit71 = spin("Random71", 10, QStringLiteral("Minute"));
     SpinEdit71->setEnabled(false);
     colour->place(RadioButton72, 0, 0);
     colour->place(RadioButton73, 1, 0);
@@ -383,7 +393,7 @@ void TWendimoreForm::buildWholePage()
 
     GridPanel *translucent = group(grid, 0, QStringLiteral("半透明"), QStringLiteral("Translucent"), 2, 3);
     CheckBox62 = withHand(new CheckBox(QStringLiteral("濃度(%)"), false), QStringLiteral("Density"));
-    SpinEdit62 = spin(1, 99, 50, QStringLiteral("%"));
+    SpinEdit62 = spin("AlphaBlendValue62", 50, QStringLiteral("%"));
     CheckBox63 = withHand(new CheckBox(QStringLiteral("連続増減"), false), QStringLiteral("Gradual "));
     CheckBox63->setEnabled(false);
     translucent->place(CheckBox62, 0, 0);

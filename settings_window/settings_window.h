@@ -35,6 +35,8 @@ namespace wendimore {
 
 class TForm2;
 class SettingsBindings;
+class IniFile;
+struct SettingDef;
 
 class TWendimoreForm : public QWidget {
     Q_OBJECT
@@ -91,6 +93,8 @@ public:
     void closeForSignal();
     // The exit status once the program is ending (the loop may not be running yet to end).
     std::optional<int> exitCode() const { return m_exitCode; }
+    // What holds each settings key; the loader and the saver go through it.
+    const SettingsBindings &bindings() const { return *m_bindings; }
 
     // ---- handlers
     void Panel1Click();
@@ -201,6 +205,9 @@ public:
     Timer *Timer1 = nullptr; // every second: the date and time in the status bar
     Timer *Timer2 = nullptr; // every N minutes while CheckBox71 is on: a new random background colour
     Timer *Timer3 = nullptr; // every second while CheckBox63 is on: translucency one percent up or down
+    // Direction of the gradual translucency, +1 or -1: set when the settings are applied and
+    // turned by Timer3 at either end of SpinEdit62's range.
+    int alphaStep = 1;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -217,6 +224,7 @@ private:
     void buildHelpPage();
     void wireHandlers();
     void bindSettings();
+    void loadSetting(const IniFile &ini, const SettingDef &def, QStringList &errors);
     QString saveForClose();
     bool colourFromDialog(Panel *colour, Panel *rgb);
     void randomColour(Panel *colour, Panel *rgb);

@@ -47,7 +47,7 @@ void TWendimoreForm::Timer3Timer()
 {
     if (!clockShowing())
         return;
-    int &step = processValues().alphaStep;
+    int &step = alphaStep;
     const int value = SpinEdit62->value();
     if (value == SpinEdit62->maxValue())
         step = -1;

@@ -1093,7 +1093,7 @@ TEST_F(SettingsHandlers, GradualTranslucencyTurnsAtBothEnds)
         if (r.applyFirst)
             s.ApplySettings();
         else
-            processValues().alphaStep = r.step;
+            s.alphaStep = r.step;
         std::vector<int> seen;
         for (size_t i = 0; i < r.ticks.size(); ++i) {
             s.Timer3Timer();
@@ -1110,7 +1110,7 @@ TEST_F(SettingsHandlers, GradualTranslucencyPausesWhileTheClockIsHidden)
     s.CheckBox62->click();
     s.CheckBox63->click();
     s.SpinEdit62->setValue(40);
-    processValues().alphaStep = +1;
+    s.alphaStep = +1;
     s.Timer3Timer();
     clock->hide();
     s.Timer3Timer();
