@@ -21,13 +21,15 @@ check_pixel 100 150 00FF00 "minute hand"
 check_pixel 250 250 FF00FF "window behind, beside the clock"
 "$PROBE" screenshot "$E2E_DIR/transparent.png" || fail "no screenshot"
 
-# A right click opens the clock's menu exactly when it lands on the clock.
-# right_click_on_clock X Y WHAT
+# A right click opens the clock's menu exactly when it lands on the clock. The closed menu leaves
+# the plain background under it until the next tick paints the face again.
+# right_click_on_clock X Y WHAT COLOUR
 right_click_on_clock() {
   xdotool mousemove "$1" "$2" click 3
   if wait_until 5 "the clock's menu after a right click on the $3" popup_shown; then
     xdotool key Escape
     wait_until 5 "the menu to close on Escape" eval '! popup_shown'
+    wait_until 5 "the $3 to be painted again after the menu closed" pixel_is "$1" "$2" "$4"
   fi
 }
 
@@ -35,8 +37,8 @@ right_click_on_clock() {
 xdotool mousemove 75 75 click 1
 xdotool mousemove 100 150 click 1
 xdotool mousemove 50 3 click 1
-right_click_on_clock 50 3 "frame"
-right_click_on_clock 75 75 "hour hand"
+right_click_on_clock 50 3 "frame" 4FBFFF
+right_click_on_clock 75 75 "hour hand" 0000FF
 # Clicks on the background go through.
 xdotool mousemove 140 60 click 1
 xdotool mousemove 60 140 click 3
