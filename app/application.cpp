@@ -61,18 +61,19 @@ void Application::showStatusIcon()
     m_statusIcon = new QSystemTrayIcon(QApplication::windowIcon(), &m_app);
     m_statusIcon->setToolTip(QStringLiteral("Wendimore"));
     m_statusIcon->setContextMenu(m_clock->PopupMenu1);
-    QObject::connect(m_statusIcon, &QSystemTrayIcon::activated, &m_app, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
-            return;
-        m_clock->show();
-        m_clock->raise();
-        if (m_settings->isVisible()) {
-            m_settings->raise();
-            m_settings->activateWindow();
-        } else {
-            m_clock->activateWindow();
-        }
-    });
+    QObject::connect(m_statusIcon, &QSystemTrayIcon::activated, &m_app,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason != QSystemTrayIcon::Trigger && reason != QSystemTrayIcon::DoubleClick)
+                             return;
+                         m_clock->show();
+                         m_clock->raise();
+                         if (m_settings->isVisible()) {
+                             m_settings->raise();
+                             m_settings->activateWindow();
+                         } else {
+                             m_clock->activateWindow();
+                         }
+                     });
     m_statusIcon->show();
 }
 

@@ -14,9 +14,15 @@ namespace {
 // Options that Qt's application objects and the X11 platform take out of the command line.
 // Accepted here so that nothing Qt understands is refused; Qt acts on them itself.
 const char *const kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "display", "name", "visual", "session",
-    "style", "stylesheet", "qmljsdebugger",
+    "platform",        "platformpluginpath",
+    "platformtheme",   "plugin",
+    "qwindowgeometry", "geometry",
+    "qwindowtitle",    "title",
+    "qwindowicon",     "icon",
+    "display",         "name",
+    "visual",          "session",
+    "style",           "stylesheet",
+    "qmljsdebugger",
 };
 const char *const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
 
@@ -77,10 +83,7 @@ void showHelpWithQtOptions()
     std::exit(0); // process() has ended the program already
 }
 
-QString versionText()
-{
-    return QStringLiteral("Wendimore " WENDIMORE_FILE_VERSION "\n");
-}
+QString versionText() { return QStringLiteral("Wendimore " WENDIMORE_FILE_VERSION "\n"); }
 
 QString platformToRequest(const QStringList &arguments, const QString &qpaPlatform, const QString &waylandDisplay,
                           const QString &sessionType)

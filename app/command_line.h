@@ -7,7 +7,13 @@
 namespace wendimore {
 
 struct CommandLine {
-    enum Action { Run, Help, HelpAll, Version, Usage };
+    enum Action {
+        Run,
+        Help,
+        HelpAll,
+        Version,
+        Usage
+    };
     Action action = Run;
     QString error; // for Usage: what was wrong
 };

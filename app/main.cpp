@@ -18,8 +18,7 @@ int main(int argc, char **argv)
 
     const wendimore::CommandLine commandLine = wendimore::parseCommandLine(arguments);
     switch (commandLine.action) {
-    case wendimore::CommandLine::Run:
-        break;
+    case wendimore::CommandLine::Run: break;
     case wendimore::CommandLine::Version:
         std::fputs(wendimore::versionText().toLocal8Bit().constData(), stdout);
         return 0;
@@ -46,9 +45,9 @@ int main(int argc, char **argv)
     std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform";
     QByteArray platform = wendimore::platformToRequest(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                            qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                            qEnvironmentVariable("XDG_SESSION_TYPE"))
-                   .toLocal8Bit();
+                                                       qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                       qEnvironmentVariable("XDG_SESSION_TYPE"))
+                              .toLocal8Bit();
     if (!platform.isEmpty()) {
         qtArguments.push_back(platformOption);
         qtArguments.push_back(platform.data());

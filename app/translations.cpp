@@ -9,7 +9,7 @@ QtTranslations::QtTranslations(const QLocale &locale)
 {
     m_loaded = m_translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-            && QCoreApplication::installTranslator(&m_translator);
+        && QCoreApplication::installTranslator(&m_translator);
 }
 
 QtTranslations::~QtTranslations()

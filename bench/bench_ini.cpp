@@ -14,12 +14,13 @@ using namespace wendimore;
 namespace {
 
 const char *const kOptionKeys[] = {
-    "Left0", "Top0", "Width0", "Height0", "Reverse1", "Length1", "Width1", "Color1", "Reverse2",
-    "Length2", "Width2", "Color2", "Reverse3", "Length3", "Width3", "Color3", "Show4", "Expand4",
-    "Length4", "Width4", "Color4", "Show5", "Show51", "Show52", "Show53", "Width5", "Color5",
-    "Random7", "Random71", "TransParent7", "SetColor7", "Color7", "Brush8", "AlphaBlend62",
-    "AlphaBlendValue62", "AlphaBlend63", "StayOnTop9", "Square9", "ShowHint9", "ShowBoth9",
-    "Maximize9", "LastPage1", "LastPage2",
+    "Left0",        "Top0",         "Width0",    "Height0",   "Reverse1",  "Length1",      "Width1",
+    "Color1",       "Reverse2",     "Length2",   "Width2",    "Color2",    "Reverse3",     "Length3",
+    "Width3",       "Color3",       "Show4",     "Expand4",   "Length4",   "Width4",       "Color4",
+    "Show5",        "Show51",       "Show52",    "Show53",    "Width5",    "Color5",       "Random7",
+    "Random71",     "TransParent7", "SetColor7", "Color7",    "Brush8",    "AlphaBlend62", "AlphaBlendValue62",
+    "AlphaBlend63", "StayOnTop9",   "Square9",   "ShowHint9", "ShowBoth9", "Maximize9",    "LastPage1",
+    "LastPage2",
 };
 
 void renew(IniFile &ini)
@@ -53,7 +54,8 @@ std::string largeFile()
     for (int s = 0; text.size() < 10'000'000; ++s) {
         text += "[Foreign section " + std::to_string(s) + "]\r\n";
         for (int k = 0; k < 40; ++k)
-            text += "SomeKey" + std::to_string(k) + "=some value with a few words, number " + std::to_string(s * k) + "\r\n";
+            text += "SomeKey" + std::to_string(k) + "=some value with a few words, number " + std::to_string(s * k)
+                + "\r\n";
         text += "\r\n";
     }
     return text + ordinaryFile();

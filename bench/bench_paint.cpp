@@ -62,8 +62,7 @@ BENCHMARK(BM_PaintTickKeptPainter)->Args({200, 200})->Args({1920, 1080})->Unit(b
 
 // The see-through face at screen size: background in the key colour, a circle frame.
 struct KeyedFace {
-    KeyedFace()
-        : surface(1920, 1080, QImage::Format_RGB32)
+    KeyedFace() : surface(1920, 1080, QImage::Format_RGB32)
     {
         settings.frameRectangle = false;
         surface.fill(Qt::white);
@@ -109,8 +108,9 @@ void BM_PaintTickMovedHandsOnly(benchmark::State &state)
     face.paint(0);
     int n = 0;
     for (auto _ : state) {
-        const QRegion changed = changedArea(1920, 1080, face.hands, handEnds(1920, 1080, face.settings, face.hands, tick(n)),
-                                            handEnds(1920, 1080, face.settings, face.hands, tick(n + 1)));
+        const QRegion changed
+            = changedArea(1920, 1080, face.hands, handEnds(1920, 1080, face.settings, face.hands, tick(n)),
+                          handEnds(1920, 1080, face.settings, face.hands, tick(n + 1)));
         ++n;
         ImageCanvas canvas(face.surface, changed);
         paintFace(canvas, 1920, 1080, face.settings, face.hands, tick(n));

@@ -98,10 +98,7 @@ void TForm2::buildMenu()
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
 }
 
-void TForm2::contextMenuEvent(QContextMenuEvent *event)
-{
-    PopupMenu1->popup(event->globalPos());
-}
+void TForm2::contextMenuEvent(QContextMenuEvent *event) { PopupMenu1->popup(event->globalPos()); }
 
 void TForm2::PopupMenu1Popup()
 {
@@ -109,10 +106,7 @@ void TForm2::PopupMenu1Popup()
     P1Square->setTicked(m_settings.CheckBox92->isChecked());
 }
 
-void TForm2::P1ClockOnlyClick()
-{
-    m_settings.hide();
-}
+void TForm2::P1ClockOnlyClick() { m_settings.hide(); }
 
 void TForm2::P1ShowBothClick()
 {

@@ -110,10 +110,7 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-QRect TForm2::currentBounds() const
-{
-    return QRect(Left(), Top(), Width(), Height());
-}
+QRect TForm2::currentBounds() const { return QRect(Left(), Top(), Width(), Height()); }
 
 void TForm2::followDrag(QPoint cursor)
 {

@@ -13,16 +13,12 @@ HandMeasures computeHandMeasures(int width, int height, const HandPercents &p)
 {
     const int s = width > height ? height / 2 : width / 2;
     return HandMeasures{
-        s * p.secondLength / 100, s * p.secondWidth / 100,
-        s * p.minuteLength / 100, s * p.minuteWidth / 100,
-        s * p.hourLength / 100,   s * p.hourWidth / 100,
+        s * p.secondLength / 100, s * p.secondWidth / 100, s * p.minuteLength / 100,
+        s * p.minuteWidth / 100,  s * p.hourLength / 100,  s * p.hourWidth / 100,
     };
 }
 
-TimeOfDay timeOfDay(const QTime &time)
-{
-    return TimeOfDay{time.hour(), time.minute(), time.second(), time.msec()};
-}
+TimeOfDay timeOfDay(const QTime &time) { return TimeOfDay{time.hour(), time.minute(), time.second(), time.msec()}; }
 
 int pixelCoordinate(double x)
 {
@@ -35,20 +31,11 @@ int pixelCoordinate(double x)
     return int(shifted);
 }
 
-double hourAngle(const TimeOfDay &t)
-{
-    return (t.hour + t.minute / 60.0) / 6.0 * kPi - kHalfPi;
-}
+double hourAngle(const TimeOfDay &t) { return (t.hour + t.minute / 60.0) / 6.0 * kPi - kHalfPi; }
 
-double minuteAngle(const TimeOfDay &t)
-{
-    return (t.minute + t.second / 60.0) / 30.0 * kPi - kHalfPi;
-}
+double minuteAngle(const TimeOfDay &t) { return (t.minute + t.second / 60.0) / 30.0 * kPi - kHalfPi; }
 
-double secondAngle(const TimeOfDay &t)
-{
-    return (t.second + t.millisecond / 1000.0) / 30.0 * kPi - kHalfPi;
-}
+double secondAngle(const TimeOfDay &t) { return (t.second + t.millisecond / 1000.0) / 30.0 * kPi - kHalfPi; }
 
 QPoint handEndPoint(int cx, int cy, int length, double theta, bool reverse)
 {
@@ -132,8 +119,7 @@ DialMark dialMark(int i, int width, int height, bool expand, int lengthPercent)
     const int d = width > height ? height : width;
     const double spanX = expand ? width : d;
     const double spanY = expand ? height : d;
-    return DialMark{markPoint(a, cx, cy, spanX, spanY, 96),
-                    markPoint(a, cx, cy, spanX, spanY, 96 - lengthPercent)};
+    return DialMark{markPoint(a, cx, cy, spanX, spanY, 96), markPoint(a, cx, cy, spanX, spanY, 96 - lengthPercent)};
 }
 
 HandEnds handEnds(int w, int h, const FaceSettings &s, const HandMeasures &hands, const TimeOfDay &time)
@@ -182,8 +168,7 @@ QRegion changedArea(int w, int h, const HandMeasures &m, const HandEnds &before,
     return area & QRect(0, 0, w, h);
 }
 
-void paintFace(Canvas &canvas, int w, int h, const FaceSettings &s, const HandMeasures &hands,
-               const TimeOfDay &time)
+void paintFace(Canvas &canvas, int w, int h, const FaceSettings &s, const HandMeasures &hands, const TimeOfDay &time)
 {
     const int cx = w / 2;
     const int cy = h / 2;

@@ -42,7 +42,7 @@ HandMeasures computeHandMeasures(int width, int height, const HandPercents &perc
 // a setting changes; the defaults are the factory settings. The background colour is the clock
 // window's own and is filled in by it.
 struct FaceSettings {
-    HandPercents hands; // turned into pixels at each resize, not at each tick
+    HandPercents hands;  // turned into pixels at each resize, not at each tick
     bool square = false; // the window is kept square at each resize
 
     TColor secondColour = rgbColour(255, 0, 0);
@@ -110,12 +110,11 @@ QRegion handArea(QPoint centre, QPoint end, int penWidth);
 
 // Between two ticks with the same settings, size and measures, the pixels that can differ: both
 // areas of every hand whose end moved. Empty when no hand moved, and then the tick changes nothing.
-QRegion changedArea(int width, int height, const HandMeasures &hands, const HandEnds &before,
-                    const HandEnds &now);
+QRegion changedArea(int width, int height, const HandMeasures &hands, const HandEnds &before, const HandEnds &now);
 
 // Paints one tick of the face on a width x height canvas: background, frame, dial marks, then the
 // hour, minute and second hands.
-void paintFace(Canvas &canvas, int width, int height, const FaceSettings &settings,
-               const HandMeasures &hands, const TimeOfDay &time);
+void paintFace(Canvas &canvas, int width, int height, const FaceSettings &settings, const HandMeasures &hands,
+               const TimeOfDay &time);
 
 } // namespace wendimore

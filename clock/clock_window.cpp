@@ -79,27 +79,15 @@ void TForm2::FormCreate()
 // Qt delivers the resize event, and so FormResize, inside resize() while the window shows.
 // Bounded here too, not only by the maximum size, so the size asked for and the size got agree
 // before any surface is made.
-void TForm2::setWidth(int v)
-{
-    resize(boundedWidth(v), height());
-}
+void TForm2::setWidth(int v) { resize(boundedWidth(v), height()); }
 
-void TForm2::setHeight(int v)
-{
-    resize(width(), boundedHeight(v));
-}
+void TForm2::setHeight(int v) { resize(width(), boundedHeight(v)); }
 
-void TForm2::setSize(int w, int h)
-{
-    resize(boundedWidth(w), boundedHeight(h));
-}
+void TForm2::setSize(int w, int h) { resize(boundedWidth(w), boundedHeight(h)); }
 
 // ---- window state ----------------------------------------------------------------------------
 
-void TForm2::setColor(TColor c)
-{
-    m_colour = c;
-}
+void TForm2::setColor(TColor c) { m_colour = c; }
 
 void TForm2::setTransparentColor(bool on)
 {
@@ -274,7 +262,8 @@ void TForm2::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const qreal ratio = m_surface.devicePixelRatio();
     for (const QRect &r : event->region())
-        painter.drawImage(QRectF(r), m_surface, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        painter.drawImage(QRectF(r), m_surface,
+                          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)

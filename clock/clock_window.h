@@ -154,7 +154,7 @@ private:
     bool m_systemDrag = false; // handed to the window manager's loop
     int m_wheelAccumulator = 0;
     bool m_holdSurface = false; // the steps of one wheel event resize the surface once, at the end
-    QString m_lastPictureName; // the save dialog offers the last name again within a run
+    QString m_lastPictureName;  // the save dialog offers the last name again within a run
 };
 
 } // namespace wendimore

@@ -21,10 +21,14 @@ int hitZone(QPoint p, QRect b)
 Qt::CursorShape cursorForZone(int zone)
 {
     switch (zone) {
-    case 1: case 2: return Qt::SizeHorCursor;
-    case 3: case 6: return Qt::SizeVerCursor;
-    case 4: case 8: return Qt::SizeFDiagCursor;
-    case 5: case 7: return Qt::SizeBDiagCursor;
+    case 1:
+    case 2: return Qt::SizeHorCursor;
+    case 3:
+    case 6: return Qt::SizeVerCursor;
+    case 4:
+    case 8: return Qt::SizeFDiagCursor;
+    case 5:
+    case 7: return Qt::SizeBDiagCursor;
     default: return Qt::PointingHandCursor;
     }
 }

@@ -9,10 +9,7 @@
 
 namespace wendimore {
 
-void TForm2::P1CopyBMPClick()
-{
-    QGuiApplication::clipboard()->setImage(takePicture());
-}
+void TForm2::P1CopyBMPClick() { QGuiApplication::clipboard()->setImage(takePicture()); }
 
 void TForm2::P1SaveBMPClick()
 {

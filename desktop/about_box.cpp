@@ -102,8 +102,9 @@ void AboutBox::paintEvent(QPaintEvent *event)
     if (!m_gradient || QRegion(rect()).subtracted(event->region()).isEmpty())
         m_gradient = drawAboutGradient();
     const QRect area = rect();
-    QLinearGradient fill(area.topLeft(), m_gradient->vertical ? QPointF(area.left(), area.bottom() + 1)
-                                                              : QPointF(area.right() + 1, area.top()));
+    QLinearGradient fill(area.topLeft(),
+                         m_gradient->vertical ? QPointF(area.left(), area.bottom() + 1)
+                                              : QPointF(area.right() + 1, area.top()));
     fill.setColorAt(0, Qt::white);
     fill.setColorAt(1, resolveColour(m_gradient->endColour));
     QPainter painter(this);

@@ -43,7 +43,6 @@ private:
 };
 
 // Builds the box for the running executable and the primary screen and shows it modally.
-void showAboutBox(const QString &title, const QString &exePath, const QString &ukraineText,
-                  QWidget *parent = nullptr);
+void showAboutBox(const QString &title, const QString &exePath, const QString &ukraineText, QWidget *parent = nullptr);
 
 } // namespace wendimore

@@ -17,7 +17,8 @@ namespace {
 #if defined(__GNUC__) || defined(__clang__)
 [[gnu::used]]
 #endif
-constexpr char fileVersionStamp[] = "\0WendimoreFileVersion=" WENDIMORE_FILE_VERSION;
+constexpr char fileVersionStamp[]
+    = "\0WendimoreFileVersion=" WENDIMORE_FILE_VERSION;
 
 constexpr std::string_view stampMarker{"\0WendimoreFileVersion=", 22};
 
@@ -46,10 +47,7 @@ bool parseVersion(const char *begin, const char *end, std::array<unsigned, 4> &p
 
 } // namespace
 
-QString builtFileVersion()
-{
-    return QString::fromLatin1(fileVersionStamp + stampMarker.size());
-}
+QString builtFileVersion() { return QString::fromLatin1(fileVersionStamp + stampMarker.size()); }
 
 QString fileVersionFromBytes(const char *data, qsizetype size)
 {

@@ -14,10 +14,10 @@ const std::vector<LaunchCandidate> &dateTimePageCandidates()
 {
     // One per desktop's settings application; each opens straight on its date-and-time page.
     static const std::vector<LaunchCandidate> candidates = {
-        {"gnome-control-center", {"datetime"}},     // GNOME
-        {"systemsettings", {"kcm_clock"}},          // KDE Plasma
-        {"cinnamon-settings", {"calendar"}},        // Cinnamon
-        {"budgie-control-center", {"datetime"}},    // Budgie
+        {"gnome-control-center", {"datetime"}},  // GNOME
+        {"systemsettings", {"kcm_clock"}},       // KDE Plasma
+        {"cinnamon-settings", {"calendar"}},     // Cinnamon
+        {"budgie-control-center", {"datetime"}}, // Budgie
     };
     return candidates;
 }
@@ -26,11 +26,11 @@ const std::vector<LaunchCandidate> &dateTimeToolCandidates()
 {
     // Tools that show only the date-and-time settings, without the settings application around them.
     static const std::vector<LaunchCandidate> candidates = {
-        {"time-admin", {}},                         // GNOME system tools
-        {"mate-time-admin", {}},                    // MATE
-        {"lxqt-admin-time", {}},                    // LXQt
-        {"kcmshell6", {"kcm_clock"}},               // KDE Plasma 6: one module on its own
-        {"kcmshell5", {"kcm_clock"}},               // KDE Plasma 5
+        {"time-admin", {}},           // GNOME system tools
+        {"mate-time-admin", {}},      // MATE
+        {"lxqt-admin-time", {}},      // LXQt
+        {"kcmshell6", {"kcm_clock"}}, // KDE Plasma 6: one module on its own
+        {"kcmshell5", {"kcm_clock"}}, // KDE Plasma 5
     };
     return candidates;
 }
@@ -44,7 +44,8 @@ bool openOrTell(const QString &url, const QString &failure, const QString &shown
 {
     if (sh.openUrl(url.toStdString()))
         return true;
-    ask.notice(failure + crlf + crlf + shown + crlf + crlf + QStringLiteral("開くためのアプリケーションが見つかりません。"));
+    ask.notice(failure + crlf + crlf + shown + crlf + crlf
+               + QStringLiteral("開くためのアプリケーションが見つかりません。"));
     return false;
 }
 
@@ -76,7 +77,8 @@ bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, const 
 
 bool openDateTimeSettings(Prompts &ask, Shell &sh)
 {
-    return launchFirstInstalled(dateTimePageCandidates(), QStringLiteral("日付と時刻の設定を開けませんでした。"), ask, sh);
+    return launchFirstInstalled(dateTimePageCandidates(), QStringLiteral("日付と時刻の設定を開けませんでした。"), ask,
+                                sh);
 }
 
 bool openDateTimeTool(Prompts &ask, Shell &sh)
@@ -85,20 +87,11 @@ bool openDateTimeTool(Prompts &ask, Shell &sh)
                                 ask, sh);
 }
 
-bool openDonationPage(Prompts &ask, Shell &sh)
-{
-    return openWebPage(QStringLiteral(WENDIMORE_DONATION_PAGE), ask, sh);
-}
+bool openDonationPage(Prompts &ask, Shell &sh) { return openWebPage(QStringLiteral(WENDIMORE_DONATION_PAGE), ask, sh); }
 
-bool openHomePage(Prompts &ask, Shell &sh)
-{
-    return openWebPage(QStringLiteral(WENDIMORE_HOME_PAGE), ask, sh);
-}
+bool openHomePage(Prompts &ask, Shell &sh) { return openWebPage(QStringLiteral(WENDIMORE_HOME_PAGE), ask, sh); }
 
-QString helpFileExtension()
-{
-    return QString::fromLatin1(helpPageExtension());
-}
+QString helpFileExtension() { return QString::fromLatin1(helpPageExtension()); }
 
 QString exeBaseName(const QString &exePath)
 {
@@ -110,10 +103,7 @@ QString exeBaseName(const QString &exePath)
     return name;
 }
 
-QString helpFileName(const QString &exePath)
-{
-    return exeBaseName(exePath) + helpFileExtension();
-}
+QString helpFileName(const QString &exePath) { return exeBaseName(exePath) + helpFileExtension(); }
 
 namespace {
 
@@ -151,8 +141,8 @@ std::optional<QString> findHelpFile(const QString &exePath, const std::function<
     const std::string exeDir = extractFileDir(path.toStdString());
     if (exeDir.empty())
         return std::nullopt;
-    const QString installed = QDir::fromNativeSeparators(QString::fromStdString(installedDataFolder(exeDir)))
-        + QLatin1Char('/') + name;
+    const QString installed
+        = QDir::fromNativeSeparators(QString::fromStdString(installedDataFolder(exeDir))) + QLatin1Char('/') + name;
     if (isFile(installed))
         return installed;
     return std::nullopt;
@@ -160,11 +150,11 @@ std::optional<QString> findHelpFile(const QString &exePath, const std::function<
 
 void showHelp(const QString &exePath, Prompts &ask, Shell &sh)
 {
-    const std::optional<QString> found =
-        findHelpFile(exePath, [](const QString &candidate) { return QFileInfo(candidate).isFile(); });
+    const std::optional<QString> found
+        = findHelpFile(exePath, [](const QString &candidate) { return QFileInfo(candidate).isFile(); });
     if (found)
-        openOrTell(QUrl::fromLocalFile(*found).toString(QUrl::FullyEncoded), QStringLiteral("ヘルプを開けませんでした。"),
-                   QDir::toNativeSeparators(*found), ask, sh);
+        openOrTell(QUrl::fromLocalFile(*found).toString(QUrl::FullyEncoded),
+                   QStringLiteral("ヘルプを開けませんでした。"), QDir::toNativeSeparators(*found), ask, sh);
     else
         ask.notice(QStringLiteral("HelpFile Not Found.\r\n\r\n") + helpFileName(exePath));
 }

@@ -17,11 +17,10 @@ QString withDelimiter(QString folder)
     return folder;
 }
 
-QString folderMessage(const QString &label, const QString &preposition, const QString &path,
-                      const QString &outcome)
+QString folderMessage(const QString &label, const QString &preposition, const QString &path, const QString &outcome)
 {
-    return QStringLiteral("フォルダ ") + label + preposition + crlf + QDir::toNativeSeparators(path) + crlf
-        + crlf + outcome;
+    return QStringLiteral("フォルダ ") + label + preposition + crlf + QDir::toNativeSeparators(path) + crlf + crlf
+        + outcome;
 }
 
 } // namespace
@@ -49,26 +48,27 @@ void ManageShortcut(int folderId, const QString &folderLabel, const QString &exe
         switch (ask.question(question, true)) {
         case Answer::Yes:
             ask.notice(folderMessage(folderLabel, QStringLiteral(" の "), path,
-                                     writeShortcut(path, exePath, executable) ? QStringLiteral("更新しました。")
-                                                                              : QStringLiteral("更新できませんでした。")));
+                                     writeShortcut(path, exePath, executable)
+                                         ? QStringLiteral("更新しました。")
+                                         : QStringLiteral("更新できませんでした。")));
             break;
         case Answer::No:
             ask.notice(folderMessage(folderLabel, QStringLiteral(" から "), path,
-                                     DeleteToRecycleBin(path)
-                                         ? QStringLiteral("削除しました。")
-                                         : QStringLiteral("削除できませんでした。") + crlf
+                                     DeleteToRecycleBin(path) ? QStringLiteral("削除しました。")
+                                                              : QStringLiteral("削除できませんでした。") + crlf
                                              + QStringLiteral("削除済み、または他で使用中です。")));
             break;
-        case Answer::Cancel:
-            return;
+        case Answer::Cancel: return;
         }
     } else {
         ask.notice(folderMessage(folderLabel, QStringLiteral(" に "), path,
-                                 writeShortcut(path, exePath, executable) ? QStringLiteral("新規作成しました。")
-                                                                          : QStringLiteral("新規作成できませんでした。")));
+                                 writeShortcut(path, exePath, executable)
+                                     ? QStringLiteral("新規作成しました。")
+                                     : QStringLiteral("新規作成できませんでした。")));
     }
 
-    if (ask.question(QStringLiteral("フォルダ ") + folderLabel + QStringLiteral(" を開きますか？"), false) == Answer::Yes)
+    if (ask.question(QStringLiteral("フォルダ ") + folderLabel + QStringLiteral(" を開きますか？"), false)
+        == Answer::Yes)
         RevealInExplorer(path, sh);
 }
 

@@ -20,7 +20,7 @@ void RevealInExplorer(const QString &path, Shell &sh = shell());
 
 // Creates the shortcut in the folder, or when one is there asks whether to update, delete or keep
 // it; reports the outcome and offers to open the folder.
-void ManageShortcut(int folderId, const QString &folderLabel, const QString &exePath,
-                    Prompts &ask = prompts(), Shell &sh = shell());
+void ManageShortcut(int folderId, const QString &folderLabel, const QString &exePath, Prompts &ask = prompts(),
+                    Shell &sh = shell());
 
 } // namespace wendimore

@@ -60,8 +60,8 @@ std::string formatField(const char *pattern, const icu::Locale &locale, UDate in
 }
 
 // One full (wide) name from a date-context list of the locale's symbols; empty when ICU has none.
-using NameList = const icu::UnicodeString *(icu::DateFormatSymbols::*)(
-    int32_t &, icu::DateFormatSymbols::DtContextType, icu::DateFormatSymbols::DtWidthType) const;
+using NameList = const icu::UnicodeString *(icu::DateFormatSymbols::*)(int32_t &, icu::DateFormatSymbols::DtContextType,
+                                                                       icu::DateFormatSymbols::DtWidthType) const;
 
 std::string symbolName(const icu::Locale &locale, NameList list, int index)
 {
@@ -70,8 +70,8 @@ std::string symbolName(const icu::Locale &locale, NameList list, int index)
     if (U_FAILURE(status))
         return {};
     int32_t count = 0;
-    const icu::UnicodeString *names =
-        (symbols.*list)(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
+    const icu::UnicodeString *names
+        = (symbols.*list)(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::WIDE);
     return index >= 0 && index < count ? toUtf8(names[index]) : std::string();
 }
 
@@ -96,8 +96,7 @@ EraText eraOf(UDate instant, const std::string &icuLocale)
 {
     const icu::Locale locale(eraCalendarLocale(icuLocale).c_str());
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> calendar(
-        icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
     if (U_FAILURE(status))
         return {};
     calendar->setTime(instant, status);
@@ -109,15 +108,11 @@ EraText eraOf(UDate instant, const std::string &icuLocale)
     return {formatField("GGGG", locale, instant), year};
 }
 
-bool isPatternLetter(UChar32 c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isPatternLetter(UChar32 c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The first character that stands between two adjacent fields from `fields` in an ICU date
 // pattern, ignoring spaces, letters, digits and invisible direction marks (Arabic "d<RLM>/M<RLM>/y").
-std::string firstSeparator(const icu::UnicodeString &pattern, std::u16string_view fields,
-                           const char *fallback)
+std::string firstSeparator(const icu::UnicodeString &pattern, std::u16string_view fields, const char *fallback)
 {
     bool afterField = false; // the last field seen is one of `fields`
     UChar32 candidate = U_SENTINEL;
@@ -153,17 +148,16 @@ std::string firstSeparator(const icu::UnicodeString &pattern, std::u16string_vie
 std::string separatorOf(bool date, const std::string &icuLocale)
 {
     const icu::Locale locale(icuLocale.c_str());
-    std::unique_ptr<icu::DateFormat> format(
-        date ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
-             : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    std::unique_ptr<icu::DateFormat> format(date
+                                                ? icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale)
+                                                : icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
     const char *fallback = date ? "/" : ":";
     const auto *simple = dynamic_cast<const icu::SimpleDateFormat *>(format.get());
     if (!simple)
         return fallback;
     icu::UnicodeString pattern;
     simple->toPattern(pattern);
-    return firstSeparator(pattern, date ? std::u16string_view(u"yMLd") : std::u16string_view(u"HhKkms"),
-                          fallback);
+    return firstSeparator(pattern, date ? std::u16string_view(u"yMLd") : std::u16string_view(u"HhKkms"), fallback);
 }
 
 // The C library's "C" locale, and our answer to anything we cannot read as a locale.
@@ -211,11 +205,9 @@ std::string statusBarText(const QDateTime &local, const std::string &icuLocale)
     const QTime time = local.time();
     const UDate instant = wallClockInstant(local);
     const EraText era = eraOf(instant, icuLocale);
-    return fourDigits(date.year()) + "年(" + era.name + std::to_string(era.year) + "年) "
-        + std::to_string(date.month()) + "月" + std::to_string(date.day()) + "日 "
-        + weekdayName(icu::Locale(icuLocale.c_str()), date.dayOfWeek()) + " "
-        + twoDigits(time.hour()) + "時" + twoDigits(time.minute()) + "分"
-        + twoDigits(time.second()) + "秒";
+    return fourDigits(date.year()) + "年(" + era.name + std::to_string(era.year) + "年) " + std::to_string(date.month())
+        + "月" + std::to_string(date.day()) + "日 " + weekdayName(icu::Locale(icuLocale.c_str()), date.dayOfWeek())
+        + " " + twoDigits(time.hour()) + "時" + twoDigits(time.minute()) + "分" + twoDigits(time.second()) + "秒";
 }
 
 std::string statusBarHint(const QDateTime &local, const std::string &icuLocale)
@@ -228,19 +220,13 @@ std::string statusBarHint(const QDateTime &local, const std::string &icuLocale)
     const std::string ds = dateSeparator(icuLocale);
     const std::string ts = timeSeparator(icuLocale);
     return fourDigits(date.year()) + ds + twoDigits(date.month()) + ds + twoDigits(date.day()) + " "
-        + kWeekdays[date.dayOfWeek() - 1] + " " + twoDigits(time.hour()) + ts
-        + twoDigits(time.minute()) + ts + twoDigits(time.second());
+        + kWeekdays[date.dayOfWeek() - 1] + " " + twoDigits(time.hour()) + ts + twoDigits(time.minute()) + ts
+        + twoDigits(time.second());
 }
 
-std::string dateSeparator(const std::string &icuLocale)
-{
-    return separatorOf(true, icuLocale);
-}
+std::string dateSeparator(const std::string &icuLocale) { return separatorOf(true, icuLocale); }
 
-std::string timeSeparator(const std::string &icuLocale)
-{
-    return separatorOf(false, icuLocale);
-}
+std::string timeSeparator(const std::string &icuLocale) { return separatorOf(false, icuLocale); }
 
 std::string icuLocaleFromPosix(const std::string &posixLocale)
 {
@@ -313,9 +299,9 @@ std::string ukraineTimeText(const QDateTime &now)
     const icu::Locale ukrainian("uk_UA");
     const QDate date = t.date();
     const QTime time = t.time();
-    return head + std::to_string(date.day()) + " " + monthName(ukrainian, date.month()) + " "
-        + fourDigits(date.year()) + " " + weekdayName(ukrainian, date.dayOfWeek()) + " "
-        + twoDigits(time.hour()) + ":" + twoDigits(time.minute()) + tail;
+    return head + std::to_string(date.day()) + " " + monthName(ukrainian, date.month()) + " " + fourDigits(date.year())
+        + " " + weekdayName(ukrainian, date.dayOfWeek()) + " " + twoDigits(time.hour()) + ":" + twoDigits(time.minute())
+        + tail;
 }
 
 } // namespace wendimore

@@ -78,8 +78,7 @@ QString desktopEntryText(const QString &exePath)
                           "Type=Application\n"
                           "Name=Wendimore\n"
                           "Exec=")
-        + desktopEntryExec(exePath)
-        + QStringLiteral("\nIcon=") + escapedString(icon)
+        + desktopEntryExec(exePath) + QStringLiteral("\nIcon=") + escapedString(icon)
         + QStringLiteral("\n"
                          "Terminal=false\n");
 }

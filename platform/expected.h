@@ -11,11 +11,10 @@ struct Failure {
     std::string message;
 };
 
-template <class T>
-class Expected {
+template <class T> class Expected {
 public:
-    Expected(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    Expected(Failure failure) : m_state(std::in_place_index<1>, std::move(failure.message)) {}
+    Expected(T value) : m_state(std::in_place_index<0>, std::move(value)) { }
+    Expected(Failure failure) : m_state(std::in_place_index<1>, std::move(failure.message)) { }
 
     bool hasValue() const { return m_state.index() == 0; }
     explicit operator bool() const { return hasValue(); }

@@ -27,9 +27,10 @@ bool callFileManager(const QString &method, const std::string &path)
     if (!running && !daemon->activatableServiceNames().value().contains(fileManagerService))
         return false;
 
-    QDBusMessage call = QDBusMessage::createMethodCall(fileManagerService, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       fileManagerService, method);
-    const QString uri = QUrl::fromLocalFile(QString::fromUtf8(path.data(), qsizetype(path.size()))).toString(QUrl::FullyEncoded);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        fileManagerService, QStringLiteral("/org/freedesktop/FileManager1"), fileManagerService, method);
+    const QString uri
+        = QUrl::fromLocalFile(QString::fromUtf8(path.data(), qsizetype(path.size()))).toString(QUrl::FullyEncoded);
     call << QStringList{uri} << QString();
     // A file manager answers at once; the limit only bounds a hung one.
     const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
@@ -38,10 +39,7 @@ bool callFileManager(const QString &method, const std::string &path)
 
 } // namespace
 
-bool fileManagerShowItem(const std::string &path)
-{
-    return callFileManager(QStringLiteral("ShowItems"), path);
-}
+bool fileManagerShowItem(const std::string &path) { return callFileManager(QStringLiteral("ShowItems"), path); }
 
 bool fileManagerShowProperties(const std::string &path)
 {

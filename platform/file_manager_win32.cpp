@@ -6,8 +6,8 @@
 #include <QString>
 
 // windows.h first: shellapi.h builds on its declarations.
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 namespace wendimore {
 

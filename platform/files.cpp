@@ -69,10 +69,7 @@ std::optional<std::string> copyByReading(const std::string &from, const std::str
     return writeFileAtomically(to, source.bytes);
 }
 
-std::string systemReason(int error)
-{
-    return std::strerror(error);
-}
+std::string systemReason(int error) { return std::strerror(error); }
 
 bool matchesPattern(std::string_view name, std::string_view pattern)
 {

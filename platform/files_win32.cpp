@@ -26,17 +26,14 @@ QString qPath(const std::string &path)
     return QDir::fromNativeSeparators(QString::fromUtf8(path.data(), qsizetype(path.size())));
 }
 
-std::wstring wide(const std::string &path)
-{
-    return QDir::toNativeSeparators(qPath(path)).toStdWString();
-}
+std::wstring wide(const std::string &path) { return QDir::toNativeSeparators(qPath(path)).toStdWString(); }
 
 std::string windowsReason(DWORD error)
 {
     wchar_t *text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                       | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    const DWORD n
+        = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     const QString reason = n ? QString::fromWCharArray(text, int(n)).trimmed() : QStringLiteral("Error %1").arg(error);
     LocalFree(text);
     return reason.toStdString();
@@ -67,10 +64,7 @@ std::optional<std::string> writeInPlace(const std::string &path, std::string_vie
 
 } // namespace
 
-bool folderExists(const std::string &path)
-{
-    return !path.empty() && QFileInfo(qPath(path)).isDir();
-}
+bool folderExists(const std::string &path) { return !path.empty() && QFileInfo(qPath(path)).isDir(); }
 
 bool forceFolders(const std::string &path)
 {
@@ -144,8 +138,10 @@ TempFile writeTempBeside(const std::string &target, std::string_view bytes)
     HANDLE file = INVALID_HANDLE_VALUE;
     DWORD error = 0;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp.path = folder + "/" + prefix + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
-        file = CreateFileW(wide(temp.path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        temp.path
+            = folder + "/" + prefix + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(counter++) + ".tmp";
+        file = CreateFileW(wide(temp.path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
         error = file == INVALID_HANDLE_VALUE ? GetLastError() : 0;
         if (error != 0 && error != ERROR_FILE_EXISTS)
             break;

@@ -12,10 +12,7 @@ std::string &executablePathOverride()
 
 } // namespace
 
-void setExecutablePathOverride(const std::string &path)
-{
-    executablePathOverride() = path;
-}
+void setExecutablePathOverride(const std::string &path) { executablePathOverride() = path; }
 
 std::string executablePath()
 {

@@ -5,7 +5,10 @@
 namespace wendimore {
 
 // How paths are spelled: '/' only, or '\\' and '/' with drive letters.
-enum class PathStyle { Posix, Windows };
+enum class PathStyle {
+    Posix,
+    Windows
+};
 // The style of the system the program runs on.
 PathStyle nativePathStyle();
 

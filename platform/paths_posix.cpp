@@ -9,15 +9,9 @@
 
 namespace wendimore {
 
-PathStyle nativePathStyle()
-{
-    return PathStyle::Posix;
-}
+PathStyle nativePathStyle() { return PathStyle::Posix; }
 
-const char *helpPageExtension()
-{
-    return ".html";
-}
+const char *helpPageExtension() { return ".html"; }
 
 std::string configHome()
 {

@@ -2,30 +2,21 @@
 
 #include <QString>
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 namespace wendimore {
 
 namespace {
 
 // Paths travel as UTF-8 inside the program.
-std::string utf8(const wchar_t *text)
-{
-    return QString::fromWCharArray(text).toStdString();
-}
+std::string utf8(const wchar_t *text) { return QString::fromWCharArray(text).toStdString(); }
 
 } // namespace
 
-PathStyle nativePathStyle()
-{
-    return PathStyle::Windows;
-}
+PathStyle nativePathStyle() { return PathStyle::Windows; }
 
-const char *helpPageExtension()
-{
-    return ".chm";
-}
+const char *helpPageExtension() { return ".chm"; }
 
 std::string configHome()
 {

@@ -12,10 +12,7 @@ std::mt19937_64 &engine()
 }
 } // namespace
 
-void seedRandom(std::uint64_t seed)
-{
-    engine().seed(seed);
-}
+void seedRandom(std::uint64_t seed) { engine().seed(seed); }
 
 std::uint32_t randomBelow(std::uint32_t bound)
 {

@@ -35,23 +35,17 @@ QString desktopFolder()
 QString folderPath(int folderId)
 {
     switch (folderId) {
-    case kFolderDesktop:
-        return desktopFolder();
+    case kFolderDesktop: return desktopFolder();
     case kFolderPrograms:
         return xdgBase("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/applications");
-    case kFolderStartup:
-        return xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/autostart");
-    default:
-        return {};
+    case kFolderStartup: return xdgBase("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/autostart");
+    default: return {};
     }
 }
 
 } // namespace
 
-QString shortcutFileName()
-{
-    return QStringLiteral("Wendimore.desktop");
-}
+QString shortcutFileName() { return QStringLiteral("Wendimore.desktop"); }
 
 QString GetSpecialFolderPath(int folderId)
 {
@@ -75,8 +69,8 @@ bool writeShortcut(const QString &shortcutPath, const QString &exePath, bool exe
         return false;
     }
     // File managers start a desktop entry lying on the desktop only when it is executable.
-    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions readable
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     const QFileDevice::Permissions runnable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     if (!file.setPermissions(executable ? readable | runnable : readable)) {
         file.cancelWriting();
@@ -89,7 +83,8 @@ bool DeleteToRecycleBin(const QString &path)
 {
     // When the home trash cannot be made, Qt still reports success and moves the file into
     // "files" below the working folder; refuse instead, so the file stays where the user knows it.
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString trash
+        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
     const bool existed = QFileInfo(trash).isDir();
     if (!QDir().mkpath(trash + QStringLiteral("/files")) || !QDir().mkpath(trash + QStringLiteral("/info")))
         return false;

@@ -4,25 +4,19 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <windows.h>
 
 namespace wendimore {
 
 namespace {
 
-const wchar_t *wide(const QString &text)
-{
-    return reinterpret_cast<const wchar_t *>(text.utf16());
-}
+const wchar_t *wide(const QString &text) { return reinterpret_cast<const wchar_t *>(text.utf16()); }
 
 } // namespace
 
-QString shortcutFileName()
-{
-    return QStringLiteral("Wendimore.Lnk");
-}
+QString shortcutFileName() { return QStringLiteral("Wendimore.Lnk"); }
 
 QString GetSpecialFolderPath(int folderId)
 {
@@ -61,9 +55,6 @@ bool writeShortcut(const QString &shortcutPath, const QString &exePath, bool exe
     return saved;
 }
 
-bool DeleteToRecycleBin(const QString &path)
-{
-    return QFile::moveToTrash(path);
-}
+bool DeleteToRecycleBin(const QString &path) { return QFile::moveToTrash(path); }
 
 } // namespace wendimore

@@ -13,17 +13,11 @@ namespace wendimore {
 
 namespace {
 
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 class QtShell final : public Shell {
 public:
-    bool openUrl(const std::string &url) override
-    {
-        return QDesktopServices::openUrl(QUrl(fromUtf8(url)));
-    }
+    bool openUrl(const std::string &url) override { return QDesktopServices::openUrl(QUrl(fromUtf8(url))); }
 
     bool startDetached(const std::string &program, const std::vector<std::string> &arguments) override
     {
@@ -38,15 +32,9 @@ public:
         return !QStandardPaths::findExecutable(fromUtf8(program)).isEmpty();
     }
 
-    bool showItems(const std::string &path) override
-    {
-        return fileManagerShowItem(path);
-    }
+    bool showItems(const std::string &path) override { return fileManagerShowItem(path); }
 
-    bool showItemProperties(const std::string &path) override
-    {
-        return fileManagerShowProperties(path);
-    }
+    bool showItemProperties(const std::string &path) override { return fileManagerShowProperties(path); }
 };
 
 Shell *&replacement()
@@ -63,9 +51,6 @@ Shell &shell()
     return replacement() ? *replacement() : real;
 }
 
-void setShell(Shell *shellReplacement)
-{
-    replacement() = shellReplacement;
-}
+void setShell(Shell *shellReplacement) { replacement() = shellReplacement; }
 
 } // namespace wendimore

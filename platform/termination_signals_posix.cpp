@@ -35,7 +35,7 @@ bool watchTerminationSignals(QObject *owner, std::function<void()> onRequest)
         notifier->setEnabled(false);
         onRequest();
     });
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -23,13 +23,12 @@ BOOL WINAPI onConsoleEvent(DWORD event)
     switch (event) {
     case CTRL_C_EVENT:
     case CTRL_BREAK_EVENT:
-    case CTRL_CLOSE_EVENT:
-        break;
-    default:
-        return FALSE; // log-off and shutdown come to the windows as WM_QUERYENDSESSION
+    case CTRL_CLOSE_EVENT: break;
+    default: return FALSE; // log-off and shutdown come to the windows as WM_QUERYENDSESSION
     }
     if (!requested.test_and_set() && target)
-        QMetaObject::invokeMethod(target, [] { request(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [] { request(); }, Qt::QueuedConnection);
     // Returning would let the system end the process before the save; the request ends it.
     Sleep(INFINITE);
     return TRUE;

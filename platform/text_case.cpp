@@ -14,10 +14,7 @@ bool isAscii(std::string_view text)
     return true;
 }
 
-char asciiFold(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+char asciiFold(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 } // namespace
 

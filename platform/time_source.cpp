@@ -10,14 +10,8 @@ std::function<QDateTime()> &source()
 }
 } // namespace
 
-QDateTime currentLocalDateTime()
-{
-    return source() ? source()() : QDateTime::currentDateTime();
-}
+QDateTime currentLocalDateTime() { return source() ? source()() : QDateTime::currentDateTime(); }
 
-void setTimeSource(std::function<QDateTime()> replacement)
-{
-    source() = std::move(replacement);
-}
+void setTimeSource(std::function<QDateTime()> replacement) { source() = std::move(replacement); }
 
 } // namespace wendimore

@@ -27,11 +27,7 @@ struct X11Window {
     xcb_window_t window = XCB_WINDOW_NONE;
 };
 
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> owned(T *reply)
-{
-    return {reply, &std::free};
-}
+template <typename T> std::unique_ptr<T, decltype(&std::free)> owned(T *reply) { return {reply, &std::free}; }
 
 // The X connection and window behind `window`, or no connection off X11.
 X11Window x11Window(QWindow *window)
@@ -49,7 +45,8 @@ X11Window x11Window(QWindow *window)
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    auto reply = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    auto reply
+        = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -78,8 +75,7 @@ void sendMoveResize(const X11Window &w, QPoint cursor, std::uint32_t direction)
     event.data.data32[2] = direction;
     event.data.data32[3] = XCB_BUTTON_INDEX_1;
     event.data.data32[4] = 1; // sent by an ordinary application
-    xcb_send_event(w.connection, 0, w.root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(w.connection, 0, w.root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&event));
     xcb_flush(w.connection);
 }
@@ -143,11 +139,11 @@ bool takeBackSystemDrag(QWindow *window)
     if (const X11Window w = x11Window(window); w.connection) {
         // A grab fails exactly while another client holds the pointer. Qt's own grab cannot tell:
         // it reports success whenever the server answers. Ours is only a question, dropped at once.
-        auto reply = owned(xcb_grab_pointer_reply(
-            w.connection,
-            xcb_grab_pointer(w.connection, 0, w.window, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
-                             XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
-            nullptr));
+        auto reply = owned(xcb_grab_pointer_reply(w.connection,
+                                                  xcb_grab_pointer(w.connection, 0, w.window, 0, XCB_GRAB_MODE_ASYNC,
+                                                                   XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE,
+                                                                   XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+                                                  nullptr));
         if (!reply || reply->status != XCB_GRAB_STATUS_SUCCESS)
             return false;
         xcb_ungrab_pointer(w.connection, XCB_CURRENT_TIME);

@@ -19,8 +19,8 @@ namespace {
 
 xcb_rectangle_t nativeRect(const QRect &r, int scale)
 {
-    return xcb_rectangle_t{std::int16_t(r.x() * scale), std::int16_t(r.y() * scale),
-                           std::uint16_t(r.width() * scale), std::uint16_t(r.height() * scale)};
+    return xcb_rectangle_t{std::int16_t(r.x() * scale), std::int16_t(r.y() * scale), std::uint16_t(r.width() * scale),
+                           std::uint16_t(r.height() * scale)};
 }
 
 } // namespace
@@ -64,10 +64,7 @@ bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const s
 
 #else
 
-bool reshapeWindowPart(QWindow *, const std::vector<QRect> &, const std::vector<QRect> &)
-{
-    return false;
-}
+bool reshapeWindowPart(QWindow *, const std::vector<QRect> &, const std::vector<QRect> &) { return false; }
 
 #endif
 

@@ -15,28 +15,32 @@ inline constexpr std::string_view kSectionProgram = "PROGRAM";
 inline constexpr std::string_view kSectionPosition = "POSITION";
 inline constexpr std::string_view kSectionOption = "OPTION";
 
-enum class ValueForm { Boolean, Integer, Colour };
+enum class ValueForm {
+    Boolean,
+    Integer,
+    Colour
+};
 
 // What holds a setting's live value.
 enum class Holder {
-    CheckBox,      // checked state of a check box
-    RadioButton,   // checked state of a radio button
-    SpinEdit,      // Value of a spin field
-    ColourPanel,   // colour of a colour panel
-    RadioGroup,    // item index of a radio group
-    PageControl,   // active page index
-    MenuTick,      // tick of a clock menu item; read into a start-up value
-    ClockBounds,   // the clock window's bounds; read into ClockStartBounds
+    CheckBox,    // checked state of a check box
+    RadioButton, // checked state of a radio button
+    SpinEdit,    // Value of a spin field
+    ColourPanel, // colour of a colour panel
+    RadioGroup,  // item index of a radio group
+    PageControl, // active page index
+    MenuTick,    // tick of a clock menu item; read into a start-up value
+    ClockBounds, // the clock window's bounds; read into ClockStartBounds
 };
 
 // The loader sets the values step by step, each step in the table's order; handler chains depend on
 // it. The background's mode and colour come before the random-colour switch, unlike the file's
 // order, so that the mode's handler sees the colour it keys on.
 enum class LoadStep {
-    StartBounds,     // read into ClockStartBounds, then shown in the size fields
-    Face,            // hands, dial marks and frame
-    BackgroundMode,  // transparent or coloured, and the colour
-    RandomColour,    // the random switch and its period
+    StartBounds,    // read into ClockStartBounds, then shown in the size fields
+    Face,           // hands, dial marks and frame
+    BackgroundMode, // transparent or coloured, and the colour
+    RandomColour,   // the random switch and its period
     Rest,
 };
 inline constexpr std::array kLoadSteps{LoadStep::StartBounds, LoadStep::Face, LoadStep::BackgroundMode,
@@ -48,8 +52,8 @@ struct SettingDef {
     ValueForm form;
     Holder holder;
     LoadStep step;
-    int defaultValue;   // for colours the colour value
-    int minValue = 0;   // spin fields only
+    int defaultValue; // for colours the colour value
+    int minValue = 0; // spin fields only
     int maxValue = 0;
 };
 
@@ -125,9 +129,9 @@ consteval const SettingDef &optionSetting(std::string_view key)
 
 // A key named in code, checked against the table when it compiles.
 struct OptionKey {
-    consteval OptionKey(const char *key) : def(&optionSetting(key)) {}
+    consteval OptionKey(const char *key) : def(&optionSetting(key)) { }
     // A row of the table, for code that walks it.
-    explicit constexpr OptionKey(const SettingDef &row) : def(&row) {}
+    explicit constexpr OptionKey(const SettingDef &row) : def(&row) { }
     const SettingDef *def;
 };
 

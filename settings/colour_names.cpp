@@ -8,10 +8,7 @@ namespace wendimore {
 
 namespace {
 
-constexpr TColor sys(TColor index)
-{
-    return 0xFF000000u + index;
-}
+constexpr TColor sys(TColor index) { return 0xFF000000u + index; }
 
 constexpr ColourName kNames[] = {
     {"clBlack", 0x00000000},
@@ -70,15 +67,9 @@ constexpr ColourName kNames[] = {
 
 } // namespace
 
-const ColourName *colourNamesBegin()
-{
-    return std::begin(kNames);
-}
+const ColourName *colourNamesBegin() { return std::begin(kNames); }
 
-const ColourName *colourNamesEnd()
-{
-    return std::end(kNames);
-}
+const ColourName *colourNamesEnd() { return std::end(kNames); }
 
 std::optional<TColor> colourByName(std::string_view name)
 {

@@ -10,15 +10,9 @@ namespace wendimore {
 
 namespace {
 
-bool isSeparator(char c, PathStyle style)
-{
-    return c == '/' || (style == PathStyle::Windows && c == '\\');
-}
+bool isSeparator(char c, PathStyle style) { return c == '/' || (style == PathStyle::Windows && c == '\\'); }
 
-char separator(PathStyle style)
-{
-    return style == PathStyle::Windows ? '\\' : '/';
-}
+char separator(PathStyle style) { return style == PathStyle::Windows ? '\\' : '/'; }
 
 bool isRooted(std::string_view path, PathStyle style)
 {
@@ -127,39 +121,27 @@ std::string installedDataFolder(std::string_view exeDir, PathStyle style)
     return combinePath(folder, rest, style);
 }
 
-std::vector<std::string> sampleFolders(const DataLocations &d)
-{
-    return {d.sampleFolder, d.dataFolder};
-}
+std::vector<std::string> sampleFolders(const DataLocations &d) { return {d.sampleFolder, d.dataFolder}; }
 
 std::vector<std::string> resetSources(const DataLocations &d, PathStyle style)
 {
     return {d.resetSource, combinePath(d.dataFolder, extractFileName(d.resetSource, style), style)};
 }
 
-DataLocations dataLocations()
-{
-    return dataLocations(configHome(), executablePath());
-}
+DataLocations dataLocations() { return dataLocations(configHome(), executablePath()); }
 
 std::string GetAppHomePathName1(std::string_view home, std::string_view exePath)
 {
     return dataLocations(home, exePath).perUserFolder;
 }
 
-std::string GetAppHomePathName1()
-{
-    return dataLocations().perUserFolder;
-}
+std::string GetAppHomePathName1() { return dataLocations().perUserFolder; }
 
 std::string GetAppIniFileName1(std::string_view home, std::string_view exePath)
 {
     return dataLocations(home, exePath).settingsFile;
 }
 
-std::string GetAppIniFileName1()
-{
-    return dataLocations().settingsFile;
-}
+std::string GetAppIniFileName1() { return dataLocations().settingsFile; }
 
 } // namespace wendimore

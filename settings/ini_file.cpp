@@ -11,10 +11,7 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
-bool isBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 std::string_view trimLeft(std::string_view s)
 {
@@ -32,10 +29,7 @@ std::string_view trimRight(std::string_view s)
     return s.substr(0, n);
 }
 
-std::string_view trim(std::string_view s)
-{
-    return trimRight(trimLeft(s));
-}
+std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
 
 void appendUtf8(std::string &out, char32_t code)
 {
@@ -114,8 +108,7 @@ std::string utf8ToUtf16(std::string_view text, bool bigEndian)
 }
 
 // The key's last line with a value: the one reading sees and writing replaces.
-template <class Section>
-auto lastLineOf(Section &section, std::string_view key) -> decltype(&section.entries.back())
+template <class Section> auto lastLineOf(Section &section, std::string_view key) -> decltype(&section.entries.back())
 {
     for (auto it = section.entries.rbegin(); it != section.entries.rend(); ++it)
         if (it->hasValue && sameIgnoringCase(it->key, key))
@@ -224,12 +217,9 @@ std::string IniFile::serialize() const
         text += "\r\n";
     }
     switch (m_encoding) {
-    case TextEncoding::Utf16LE:
-        return std::string(kUtf16LEMark) + utf8ToUtf16(text, false);
-    case TextEncoding::Utf16BE:
-        return std::string(kUtf16BEMark) + utf8ToUtf16(text, true);
-    default:
-        return text;
+    case TextEncoding::Utf16LE: return std::string(kUtf16LEMark) + utf8ToUtf16(text, false);
+    case TextEncoding::Utf16BE: return std::string(kUtf16BEMark) + utf8ToUtf16(text, true);
+    default: return text;
     }
 }
 
@@ -250,10 +240,7 @@ std::optional<std::string> IniFile::readString(std::string_view section, std::st
     return std::nullopt;
 }
 
-bool IniFile::hasSection(std::string_view section) const
-{
-    return findSection(section) != nullptr;
-}
+bool IniFile::hasSection(std::string_view section) const { return findSection(section) != nullptr; }
 
 void IniFile::eraseSection(std::string_view section)
 {
@@ -264,10 +251,7 @@ void IniFile::eraseSection(std::string_view section)
     reindex();
 }
 
-void IniFile::appendSection(std::string_view section)
-{
-    sectionFor(withoutLineBreaks(section));
-}
+void IniFile::appendSection(std::string_view section) { sectionFor(withoutLineBreaks(section)); }
 
 void IniFile::writeValue(std::string_view section, std::string_view key, std::string_view value)
 {

@@ -14,7 +14,12 @@ namespace wendimore {
 // How a file's text was stored. Bytes: no mark; the text is kept as the bytes it was, whatever
 // its code page, and a new file is written this way (UTF-8 without a mark). The others carry
 // their mark at the start and are written back with it.
-enum class TextEncoding { Bytes, Utf8, Utf16LE, Utf16BE };
+enum class TextEncoding {
+    Bytes,
+    Utf8,
+    Utf16LE,
+    Utf16BE
+};
 
 class IniFile {
 public:

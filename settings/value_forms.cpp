@@ -87,15 +87,9 @@ Expected<TColor> parseColour(std::string_view text)
     return Failure{"'" + std::string(text) + "' is not a valid integer value"};
 }
 
-std::string integerText(std::int32_t value)
-{
-    return std::to_string(value);
-}
+std::string integerText(std::int32_t value) { return std::to_string(value); }
 
-std::string booleanText(bool value)
-{
-    return value ? "1" : "0";
-}
+std::string booleanText(bool value) { return value ? "1" : "0"; }
 
 std::string colourText(TColor colour)
 {

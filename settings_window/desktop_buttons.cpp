@@ -15,10 +15,7 @@
 namespace wendimore {
 
 namespace {
-QString exePath()
-{
-    return QString::fromStdString(executablePath());
-}
+QString exePath() { return QString::fromStdString(executablePath()); }
 } // namespace
 
 namespace {

@@ -15,21 +15,12 @@ namespace wendimore {
 
 namespace {
 // Opacity byte for a percentage.
-int opacityFor(int percent)
-{
-    return percent * 255 / 100;
-}
+int opacityFor(int percent) { return percent * 255 / 100; }
 } // namespace
 
-QString TWendimoreForm::ColorToRGBstr(TColor colour)
-{
-    return QString::fromStdString(colorToRgbStr(colour));
-}
+QString TWendimoreForm::ColorToRGBstr(TColor colour) { return QString::fromStdString(colorToRgbStr(colour)); }
 
-bool TWendimoreForm::clockShowing() const
-{
-    return Form2 && Form2->showing();
-}
+bool TWendimoreForm::clockShowing() const { return Form2 && Form2->showing(); }
 
 // ---- the clock's face --------------------------------------------------------------------
 
@@ -75,9 +66,9 @@ void TWendimoreForm::setClockWindow(TForm2 *clock)
 // square box and the pattern hand the face over in their handlers, before the clock resizes.
 void TWendimoreForm::watchFaceControls()
 {
-    for (QAbstractButton *box : std::initializer_list<QAbstractButton *>{
-             CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox41, CheckBox5, RadioButton51, RadioButton52,
-             RadioButton53})
+    for (QAbstractButton *box :
+         std::initializer_list<QAbstractButton *>{CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox41, CheckBox5,
+                                                  RadioButton51, RadioButton52, RadioButton53})
         connect(box, &QAbstractButton::toggled, this, [this] { pushFaceSettings(); });
     for (Panel *swatch : {Panel1, Panel2, Panel3, Panel4, Panel5})
         connect(swatch, &Panel::colourChanged, this, [this] { pushFaceSettings(); });
@@ -116,8 +107,8 @@ void TWendimoreForm::wireHandlers()
     CheckBox92->onClick = [this] { CheckBox92Click(); };
     SpinEdit91->onChange = [this] { SpinEdit91Change(); };
     SpinEdit92->onChange = [this] { SpinEdit92Change(); };
-    for (SpinEdit *field : {SpinEdit11, SpinEdit12, SpinEdit21, SpinEdit22, SpinEdit31, SpinEdit32, SpinEdit41,
-                            SpinEdit42, SpinEdit52})
+    for (SpinEdit *field :
+         {SpinEdit11, SpinEdit12, SpinEdit21, SpinEdit22, SpinEdit31, SpinEdit32, SpinEdit41, SpinEdit42, SpinEdit52})
         field->onChange = [this] { percentFieldChange(); };
     CheckBox71->onClick = [this] { CheckBox71Click(); };
     SpinEdit71->onChange = [this] { SpinEdit71Change(); };
@@ -216,7 +207,8 @@ void TWendimoreForm::CheckBox4Click()
 void TWendimoreForm::CheckBox5Click()
 {
     const bool on = CheckBox5->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{RadioButton51, RadioButton52, RadioButton53, Label51, SpinEdit52, Panel5})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{RadioButton51, RadioButton52, RadioButton53, Label51, SpinEdit52, Panel5})
         w->setEnabled(on);
     setRgbPanelEnabled(Panel53, on);
 }
@@ -252,10 +244,7 @@ void TWendimoreForm::RadioButton73Click()
     Timer2->setEnabled(CheckBox71->isChecked());
 }
 
-void TWendimoreForm::RadioGroup8Click()
-{
-    pushFaceSettings();
-}
+void TWendimoreForm::RadioGroup8Click() { pushFaceSettings(); }
 
 // ---- translucency ----------------------------------------------------------------------
 
@@ -271,10 +260,7 @@ void TWendimoreForm::CheckBox62Click()
     }
 }
 
-void TWendimoreForm::CheckBox63Click()
-{
-    Timer3->setEnabled(CheckBox63->isChecked());
-}
+void TWendimoreForm::CheckBox63Click() { Timer3->setEnabled(CheckBox63->isChecked()); }
 
 void TWendimoreForm::SpinEdit62Change()
 {
@@ -359,10 +345,7 @@ void TWendimoreForm::CheckBox71Click()
     SpinEdit71->setEnabled(CheckBox71->isChecked());
 }
 
-void TWendimoreForm::SpinEdit71Change()
-{
-    Timer2->setInterval(SpinEdit71->value() * 60000);
-}
+void TWendimoreForm::SpinEdit71Change() { Timer2->setInterval(SpinEdit71->value() * 60000); }
 
 // ---- display mode ------------------------------------------------------------------------
 
@@ -377,10 +360,7 @@ void TWendimoreForm::ButtonVanishClick()
 
 // ---- hints ---------------------------------------------------------------------------------
 
-void TWendimoreForm::CheckBox93Click()
-{
-    setHintsEnabled(CheckBox93->isChecked());
-}
+void TWendimoreForm::CheckBox93Click() { setHintsEnabled(CheckBox93->isChecked()); }
 
 // ---- tab widths ----------------------------------------------------------------------------
 

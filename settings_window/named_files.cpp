@@ -83,8 +83,8 @@ void TWendimoreForm::ButtonSetSampleClick()
     }
     QString report = QStringLiteral("設定サンプルを導入しました。\r\n");
     for (const std::string &name : names) {
-        const std::optional<std::string> error =
-            copyFileReplacing(combinePath(source, name), combinePath(where.perUserFolder, name));
+        const std::optional<std::string> error
+            = copyFileReplacing(combinePath(source, name), combinePath(where.perUserFolder, name));
         if (error) {
             prompts().error(QString::fromStdString(*error));
             return;

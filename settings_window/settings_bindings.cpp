@@ -6,8 +6,7 @@ namespace wendimore {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
+template <class... Ts> struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
@@ -88,17 +87,18 @@ std::string SettingsBindings::mismatch() const
     for (std::string_view key : m_boundTwice)
         wrong += std::string(key) + " is bound twice\n";
     for (const auto &[key, control] : m_controls) {
-        if (std::none_of(kOptionSettings.begin(), kOptionSettings.end(), [&](const SettingDef &d) { return d.key == key; }))
+        if (std::none_of(kOptionSettings.begin(), kOptionSettings.end(),
+                         [&](const SettingDef &d) { return d.key == key; }))
             wrong += std::string(key) + " is not a key of the settings table\n";
     }
     for (const SettingDef &def : kOptionSettings) {
         const ControlRef *control = find(def.key);
         if (!control) {
-            wrong += std::string(def.key) + " is bound to nothing; the table holds it in " +
-                     std::string(holderName(def.holder)) + "\n";
+            wrong += std::string(def.key) + " is bound to nothing; the table holds it in "
+                + std::string(holderName(def.holder)) + "\n";
         } else if (const Holder bound = holderOf(*control); bound != def.holder) {
-            wrong += std::string(def.key) + " is bound to " + std::string(holderName(bound)) +
-                     "; the table holds it in " + std::string(holderName(def.holder)) + "\n";
+            wrong += std::string(def.key) + " is bound to " + std::string(holderName(bound))
+                + "; the table holds it in " + std::string(holderName(def.holder)) + "\n";
         }
     }
     return wrong;

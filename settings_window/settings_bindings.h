@@ -41,8 +41,8 @@ public:
     void write(std::string_view key, std::int64_t value) const;
 
     // What is wrong with the bindings, one line each: a key of the table bound to nothing or to a
-    // holder of another kind, a key bound twice, or one that the table lacks. Empty when the loader and the saver can rely
-    // on them.
+    // holder of another kind, a key bound twice, or one that the table lacks. Empty when the loader and the saver can
+    // rely on them.
     std::string mismatch() const;
 
 private:

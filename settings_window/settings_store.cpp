@@ -1,12 +1,12 @@
 // Loading, saving and applying the settings, creation and the close query of the settings window.
 #include "settings_window/settings_window.h"
 
+#include "build_config.h"
 #include "clock/clock_window.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/time_source.h"
-#include "build_config.h"
 #include "settings/clock_settings.h"
 #include "settings/data_locations.h"
 #include "settings/ini_file.h"
@@ -26,15 +26,9 @@ namespace wendimore {
 
 namespace {
 
-QRect workArea()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
+QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-QSize screenSize()
-{
-    return QGuiApplication::primaryScreen()->size();
-}
+QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
 
 // The settings window's stored bounds are its outer bounds, frame included. Qt places a window by its
 // frame but sizes it by its inside, and learns the frame only after the window manager has framed the
@@ -90,18 +84,18 @@ void TWendimoreForm::bindSettings()
     const auto bound = [this](int (QRect::*edge)() const, void (QRect::*setEdge)(int)) {
         return HeldValue{Holder::ClockBounds,
                          [this, edge] {
-                             const QRect now = Form2 ? QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height())
-                                                     : processValues().clockStartBounds;
+                             const QRect now = Form2
+                                 ? QRect(Form2->Left(), Form2->Top(), Form2->Width(), Form2->Height())
+                                 : processValues().clockStartBounds;
                              return std::int64_t((now.*edge)());
                          },
                          [setEdge](std::int64_t v) { (processValues().clockStartBounds.*setEdge)(int(v)); }};
     };
     const auto tick = [this](MenuItem *TForm2::*item, bool ProcessValues::*atStart) {
-        return HeldValue{Holder::MenuTick,
-                         [this, item, atStart] {
-                             return std::int64_t(Form2 ? (Form2->*item)->ticked() : processValues().*atStart);
-                         },
-                         [atStart](std::int64_t v) { processValues().*atStart = v != 0; }};
+        return HeldValue{
+            Holder::MenuTick,
+            [this, item, atStart] { return std::int64_t(Form2 ? (Form2->*item)->ticked() : processValues().*atStart); },
+            [atStart](std::int64_t v) { processValues().*atStart = v != 0; }};
     };
     b.bind("Left0", bound(&QRect::left, &QRect::moveLeft));
     b.bind("Top0", bound(&QRect::top, &QRect::moveTop));
@@ -151,15 +145,9 @@ void TWendimoreForm::bindSettings()
         qFatal("The settings window binds its settings wrongly:\n%s", wrong.c_str());
 }
 
-void TWendimoreForm::setWidth(int v)
-{
-    resize(boundedWidth(v), height());
-}
+void TWendimoreForm::setWidth(int v) { resize(boundedWidth(v), height()); }
 
-void TWendimoreForm::setHeight(int v)
-{
-    resize(width(), boundedHeight(v));
-}
+void TWendimoreForm::setHeight(int v) { resize(width(), boundedHeight(v)); }
 
 void TWendimoreForm::FormCreate()
 {
@@ -175,25 +163,16 @@ void TWendimoreForm::FormCreate()
 
 // On Linux a path is bytes that need not be UTF-8 (an old Latin-1 folder name); Qt's file-name
 // codec is used only at the edges, where a dialog hands us a name or a message shows one.
-std::string TWendimoreForm::encodePath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
+std::string TWendimoreForm::encodePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 QString TWendimoreForm::decodePath(const std::string &path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-QString TWendimoreForm::GetAppHomePathName1() const
-{
-    return decodePath(wendimore::GetAppHomePathName1());
-}
+QString TWendimoreForm::GetAppHomePathName1() const { return decodePath(wendimore::GetAppHomePathName1()); }
 
-QString TWendimoreForm::GetAppIniFileName1() const
-{
-    return decodePath(wendimore::GetAppIniFileName1());
-}
+QString TWendimoreForm::GetAppIniFileName1() const { return decodePath(wendimore::GetAppIniFileName1()); }
 
 bool TWendimoreForm::loadAndApply(const std::string &fileName, bool defaultsWhenUnreadable)
 {
@@ -247,12 +226,8 @@ void TWendimoreForm::loadSetting(const IniFile &ini, const SettingDef &def, QStr
 {
     std::int64_t value = 0;
     switch (def.form) {
-    case ValueForm::Boolean:
-        value = readBoolean(ini, def.section, def.key, def.defaultValue != 0);
-        break;
-    case ValueForm::Integer:
-        value = readInteger(ini, def.section, def.key, def.defaultValue);
-        break;
+    case ValueForm::Boolean: value = readBoolean(ini, def.section, def.key, def.defaultValue != 0); break;
+    case ValueForm::Integer: value = readInteger(ini, def.section, def.key, def.defaultValue); break;
     case ValueForm::Colour: {
         const Expected<TColor> colour = readColour(ini, def.section, def.key, TColor(def.defaultValue));
         if (colour) {
@@ -317,10 +292,10 @@ void TWendimoreForm::ApplySettings()
         Form2->setTop(start.top());
         Form2->setHeight(start.height());
     }
-    const std::pair<Panel *, Panel *> rgbPanels[] = {
-        {Panel1, Panel13}, {Panel2, Panel23}, {Panel3, Panel33}, {Panel4, Panel43}, {Panel5, Panel53}};
-    for (SpinEdit *field : {SpinEdit11, SpinEdit12, SpinEdit21, SpinEdit22, SpinEdit31, SpinEdit32, SpinEdit41,
-                            SpinEdit42, SpinEdit52})
+    const std::pair<Panel *, Panel *> rgbPanels[]
+        = {{Panel1, Panel13}, {Panel2, Panel23}, {Panel3, Panel33}, {Panel4, Panel43}, {Panel5, Panel53}};
+    for (SpinEdit *field :
+         {SpinEdit11, SpinEdit12, SpinEdit21, SpinEdit22, SpinEdit31, SpinEdit32, SpinEdit41, SpinEdit42, SpinEdit52})
         field->setAlignment(Qt::AlignCenter);
     for (const auto &[colour, rgb] : rgbPanels)
         rgb->setCaption(ColorToRGBstr(colour->colour()));
@@ -369,10 +344,7 @@ QString TWendimoreForm::saveForClose()
     return SaveSettings(path);
 }
 
-bool TWendimoreForm::requestClose()
-{
-    return close();
-}
+bool TWendimoreForm::requestClose() { return close(); }
 
 void TWendimoreForm::closeEvent(QCloseEvent *event)
 {

@@ -1,9 +1,9 @@
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"
+#include "platform/random.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_bindings.h"
-#include "platform/random.h"
 #include "ui/controls_grid.h"
 #include "ui/prompts.h"
 
@@ -45,13 +45,10 @@ public:
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return 13;
+        case PM_ExclusiveIndicatorHeight: return 13;
         case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing:
-            return 3;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_RadioButtonLabelSpacing: return 3;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };
@@ -109,18 +106,14 @@ SpinEdit *spin(OptionKey key, int designValue, const QString &hint)
     return spin(key.def->minValue, key.def->maxValue, designValue, hint);
 }
 
-template <class C>
-C *withHand(C *control, const QString &hint)
+template <class C> C *withHand(C *control, const QString &hint)
 {
     control->setCursor(Qt::PointingHandCursor);
     control->setToolTip(hint);
     return control;
 }
 
-Panel *colourPanel()
-{
-    return withHand(new Panel, QStringLiteral("Select Color"));
-}
+Panel *colourPanel() { return withHand(new Panel, QStringLiteral("Select Color")); }
 
 Panel *rgbPanel(int w, int h)
 {
@@ -277,9 +270,12 @@ void TWendimoreForm::buildHandPage()
         Panel *&rgb, *&colour;
     };
     HandGroup hands[] = {
-        {"秒針", "Second Hand", true, "Length1", "Width1", CheckBox1, Label11, Label12, SpinEdit11, SpinEdit12, Panel13, Panel1},
-        {"分針（長針）", "Minute Hand", false, "Length2", "Width2", CheckBox2, Label21, Label22, SpinEdit21, SpinEdit22, Panel23, Panel2},
-        {"時針（短針）", "Hour Hand", false, "Length3", "Width3", CheckBox3, Label31, Label32, SpinEdit31, SpinEdit32, Panel33, Panel3},
+        {"秒針", "Second Hand", true, "Length1", "Width1", CheckBox1, Label11, Label12, SpinEdit11, SpinEdit12, Panel13,
+         Panel1},
+        {"分針（長針）", "Minute Hand", false, "Length2", "Width2", CheckBox2, Label21, Label22, SpinEdit21, SpinEdit22,
+         Panel23, Panel2},
+        {"時針（短針）", "Hour Hand", false, "Length3", "Width3", CheckBox3, Label31, Label32, SpinEdit31, SpinEdit32,
+         Panel33, Panel3},
     };
     int column = 0;
     for (HandGroup &h : hands) {
@@ -377,11 +373,12 @@ void TWendimoreForm::buildGroundPage()
     colour->place(CheckBox71, 3, 0, kIndented);
     colour->place(SpinEdit71, 3, 1, {3, 0, 3, 3});
 
-    RadioGroup8 = new RadioGroup(QStringLiteral("パターン"),
-                                 {QStringLiteral("プレーン"), QStringLiteral("クリア"), QStringLiteral("横ストライプ"),
-                                  QStringLiteral("縦ストライプ"), QStringLiteral("右下り斜線"), QStringLiteral("右上り斜線"),
-                                  QStringLiteral("メッシュ"), QStringLiteral("斜めメッシュ")},
-                                 2, 0);
+    RadioGroup8
+        = new RadioGroup(QStringLiteral("パターン"),
+                         {QStringLiteral("プレーン"), QStringLiteral("クリア"), QStringLiteral("横ストライプ"),
+                          QStringLiteral("縦ストライプ"), QStringLiteral("右下り斜線"), QStringLiteral("右上り斜線"),
+                          QStringLiteral("メッシュ"), QStringLiteral("斜めメッシュ")},
+                         2, 0);
     RadioGroup8->setToolTip(QStringLiteral("Pattern"));
     grid->place(RadioGroup8, 0, 1);
 }

@@ -38,10 +38,7 @@ void TWendimoreForm::StatusBar1MouseMove()
     StatusPanel->setToolTip(hint);
 }
 
-void TWendimoreForm::Timer2Timer()
-{
-    Panel73Click();
-}
+void TWendimoreForm::Timer2Timer() { Panel73Click(); }
 
 void TWendimoreForm::Timer3Timer()
 {

@@ -9,7 +9,16 @@
 
 namespace wendimore {
 
-enum class BrushStyle { Solid, Clear, Horizontal, Vertical, FDiagonal, BDiagonal, Cross, DiagCross };
+enum class BrushStyle {
+    Solid,
+    Clear,
+    Horizontal,
+    Vertical,
+    FDiagonal,
+    BDiagonal,
+    Cross,
+    DiagCross
+};
 
 // The background pattern index (0..7) in the order of the pattern choice. Anything else, such as
 // -1 when no pattern is selected, gives Solid.

@@ -7,14 +7,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QStackedWidget>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace wendimore {
-
 
 // ---- SpinEdit ---------------------------------------------------------------------------
 
@@ -59,15 +58,9 @@ void SpinEdit::textEdited()
         onChange();
 }
 
-void SpinEdit::stepBy(int steps)
-{
-    setValue(value() + steps);
-}
+void SpinEdit::stepBy(int steps) { setValue(value() + steps); }
 
-QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
-{
-    return StepUpEnabled | StepDownEnabled;
-}
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
@@ -101,8 +94,7 @@ CheckBox::CheckBox(const QString &caption, bool checked, QWidget *parent) : QChe
 
 // ---- RadioButton ------------------------------------------------------------------------
 
-RadioButton::RadioButton(const QString &caption, bool checked, QWidget *parent)
-    : QRadioButton(caption, parent)
+RadioButton::RadioButton(const QString &caption, bool checked, QWidget *parent) : QRadioButton(caption, parent)
 {
     // Qt's own exclusivity cannot leave a set with nothing checked, so the set is kept here.
     setAutoExclusive(false);
@@ -133,8 +125,7 @@ void RadioButton::becameChecked()
 
 // ---- RadioGroup -------------------------------------------------------------------------
 
-RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns, int itemIndex,
-                       QWidget *parent)
+RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns, int itemIndex, QWidget *parent)
     : QGroupBox(caption, parent)
 {
     auto *grid = new QGridLayout(this);
@@ -289,8 +280,7 @@ bool FixedTabBar::event(QEvent *event)
 }
 
 PageControl::PageControl(QWidget *parent)
-    : QWidget(parent), m_tabs(new FixedTabBar(this)), m_stack(new QStackedWidget(this)),
-      m_blank(new QWidget(m_stack))
+    : QWidget(parent), m_tabs(new FixedTabBar(this)), m_stack(new QStackedWidget(this)), m_blank(new QWidget(m_stack))
 {
     m_tabs->setExpanding(false);
     m_tabs->setFocusPolicy(Qt::StrongFocus);
@@ -338,10 +328,7 @@ void PageControl::keyPressEvent(QKeyEvent *event)
     setActivePageIndex((from + step + pageCount()) % pageCount());
 }
 
-int PageControl::pageCount() const
-{
-    return m_tabs->count();
-}
+int PageControl::pageCount() const { return m_tabs->count(); }
 
 QWidget *PageControl::page(int index) const
 {
@@ -443,9 +430,6 @@ void setHintsEnabled(bool on)
         QToolTip::hideText();
 }
 
-bool hintsEnabled()
-{
-    return hintFilter()->enabled;
-}
+bool hintsEnabled() { return hintFilter()->enabled; }
 
 } // namespace wendimore

@@ -81,8 +81,7 @@ private:
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString &caption, const QStringList &items, int columns, int itemIndex,
-               QWidget *parent = nullptr);
+    RadioGroup(const QString &caption, const QStringList &items, int columns, int itemIndex, QWidget *parent = nullptr);
 
     int itemIndex() const { return m_index; }
     // Below -1 becomes -1, past the end the last item; the handler runs when another item is selected.
@@ -193,7 +192,11 @@ public:
     // Milliseconds until the next tick, -1 while stopped.
     int remainingTime() const { return m_timer.remainingTime(); }
     // Runs the tick handler as if the timer had fired (tests and callers that need a tick now).
-    void fire() { if (onTimer) onTimer(); }
+    void fire()
+    {
+        if (onTimer)
+            onTimer();
+    }
 
     Handler onTimer;
 

@@ -8,10 +8,7 @@ namespace wendimore {
 
 namespace {
 // Where the i-th of n equal parts of extent begins; the parts differ by at most one pixel.
-int edge(int i, int n, int extent)
-{
-    return i * extent / n;
-}
+int edge(int i, int n, int extent) { return i * extent / n; }
 } // namespace
 
 GridPanel::GridPanel(QWidget *owner, int columns, int rows) : QLayout(owner), m_columns(columns), m_rows(rows)

@@ -77,10 +77,7 @@ QRect ImageCanvas::devicePixels(QPoint p) const
     return QRect(topLeft, end - QPoint(1, 1));
 }
 
-bool ImageCanvas::reachesClip(const QRect &bounds) const
-{
-    return m_clip.isEmpty() || m_clip.intersects(bounds);
-}
+bool ImageCanvas::reachesClip(const QRect &bounds) const { return m_clip.isEmpty() || m_clip.intersects(bounds); }
 
 // Whether every pixel of the clip lies well inside the inner side of an ellipse's outline, where
 // the ellipse paints nothing but its brush.
@@ -170,7 +167,8 @@ void ImageCanvas::lineTo(int x, int y)
             for (int y = 0; y < end.height(); ++y)
                 for (int x = 0; x < end.width(); ++x)
                     kept[y * end.width() + x] = m_surface.pixel(end.left() + x, end.top() + y);
-        m_painter.drawLine(QPointF(from.x() + kCentre, from.y() + kCentre), QPointF(to.x() + kCentre, to.y() + kCentre));
+        m_painter.drawLine(QPointF(from.x() + kCentre, from.y() + kCentre),
+                           QPointF(to.x() + kCentre, to.y() + kCentre));
         if (endKept)
             for (int y = 0; y < end.height(); ++y)
                 for (int x = 0; x < end.width(); ++x)

@@ -15,10 +15,7 @@ MenuItem::MenuItem(const QString &caption, const QString &hint, QObject *parent)
     });
 }
 
-void MenuItem::setAutoCheck(bool on)
-{
-    setCheckable(on);
-}
+void MenuItem::setAutoCheck(bool on) { setCheckable(on); }
 
 void MenuItem::setRadioGroup(int group)
 {

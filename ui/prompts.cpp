@@ -12,10 +12,7 @@ namespace wendimore {
 
 namespace {
 
-QString title()
-{
-    return QApplication::applicationDisplayName();
-}
+QString title() { return QApplication::applicationDisplayName(); }
 
 // The real dialogs.
 class DialogPrompts : public Prompts {
@@ -119,9 +116,6 @@ Prompts &prompts()
     return current() ? *current() : real;
 }
 
-void setPrompts(Prompts *replacement)
-{
-    current() = replacement;
-}
+void setPrompts(Prompts *replacement) { current() = replacement; }
 
 } // namespace wendimore

@@ -10,13 +10,17 @@ class QWidget;
 
 namespace wendimore {
 
-enum class Answer { Yes, No, Cancel };
+enum class Answer {
+    Yes,
+    No,
+    Cancel
+};
 
 struct FileDialogOptions {
-    QStringList filters;      // "label (patterns)"; the dialog shows the label, the first is preselected
-    QString defaultSuffix;    // without the dot
-    QString folder;           // where the dialog opens; empty lets the platform choose
-    QString fileName;         // preset name
+    QStringList filters;   // "label (patterns)"; the dialog shows the label, the first is preselected
+    QString defaultSuffix; // without the dot
+    QString folder;        // where the dialog opens; empty lets the platform choose
+    QString fileName;      // preset name
     bool mustExist = false;
     bool confirmOverwrite = false;
     bool confirmCreate = false;

@@ -19,15 +19,9 @@ QSize desktopBoundingSize()
     return QSize(std::max(1, size.width()), std::max(1, size.height()));
 }
 
-int boundedWidth(int width)
-{
-    return std::clamp(width, 1, desktopBoundingSize().width());
-}
+int boundedWidth(int width) { return std::clamp(width, 1, desktopBoundingSize().width()); }
 
-int boundedHeight(int height)
-{
-    return std::clamp(height, 1, desktopBoundingSize().height());
-}
+int boundedHeight(int height) { return std::clamp(height, 1, desktopBoundingSize().height()); }
 
 void limitToDesktop(QWidget *window)
 {

@@ -54,10 +54,13 @@ struct PaletteEntry {
 std::optional<PaletteEntry> paletteEntry(int index)
 {
     switch (index) {
-    case 4: case 30: return PaletteEntry{QPalette::Active, QPalette::Window};
+    case 4:
+    case 30: return PaletteEntry{QPalette::Active, QPalette::Window};
     case 5: return PaletteEntry{QPalette::Active, QPalette::Base};
-    case 7: case 8: return PaletteEntry{QPalette::Active, QPalette::WindowText};
-    case 13: case 29: return PaletteEntry{QPalette::Active, QPalette::Highlight};
+    case 7:
+    case 8: return PaletteEntry{QPalette::Active, QPalette::WindowText};
+    case 13:
+    case 29: return PaletteEntry{QPalette::Active, QPalette::Highlight};
     case 14: return PaletteEntry{QPalette::Active, QPalette::HighlightedText};
     case 15: return PaletteEntry{QPalette::Active, QPalette::Button};
     case 16: return PaletteEntry{QPalette::Active, QPalette::Dark};

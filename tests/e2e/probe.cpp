@@ -35,18 +35,14 @@
 
 namespace {
 
-template <typename T>
-using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T> using XcbReply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <typename T>
-XcbReply<T> owned(T *reply)
-{
-    return XcbReply<T>(reply, &std::free);
-}
+template <typename T> XcbReply<T> owned(T *reply) { return XcbReply<T>(reply, &std::free); }
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
-    auto reply = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(name)), name), nullptr));
+    auto reply
+        = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
@@ -158,12 +154,10 @@ int listWindows()
         if (name.empty())
             name = textProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
         std::printf("0x%x\t%d\t%d\t%d\t%d\t%d\t%ld\t%s\t%s\t%s\t%d\t%d\t%d\t%d\n", unsigned(w), int(origin->dst_x),
-                    int(origin->dst_y), int(geometry->width), int(geometry->height),
-                    int(attributes->override_redirect), pid,
-                    atomListProperty(c, w, windowType, "_NET_WM_WINDOW_TYPE_").c_str(),
-                    atomListProperty(c, w, state, "_NET_WM_STATE_").c_str(), name.c_str(), int(outer->x),
-                    int(outer->y), int(outer->width) + 2 * outer->border_width,
-                    int(outer->height) + 2 * outer->border_width);
+                    int(origin->dst_y), int(geometry->width), int(geometry->height), int(attributes->override_redirect),
+                    pid, atomListProperty(c, w, windowType, "_NET_WM_WINDOW_TYPE_").c_str(),
+                    atomListProperty(c, w, state, "_NET_WM_STATE_").c_str(), name.c_str(), int(outer->x), int(outer->y),
+                    int(outer->width) + 2 * outer->border_width, int(outer->height) + 2 * outer->border_width);
     }
     xcb_disconnect(c);
     return 0;
@@ -180,10 +174,11 @@ int pointerGrabbed()
         xcb_screen_next(&it);
     // Asking for the pointer ourselves is the one way to learn whether someone else has it; when
     // we get it, it goes back at once.
-    auto reply = owned(xcb_grab_pointer_reply(
-        c, xcb_grab_pointer(c, 0, it.data->root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_WINDOW_NONE,
-                            XCB_CURSOR_NONE, XCB_CURRENT_TIME),
-        nullptr));
+    auto reply = owned(
+        xcb_grab_pointer_reply(c,
+                               xcb_grab_pointer(c, 0, it.data->root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                XCB_WINDOW_NONE, XCB_CURSOR_NONE, XCB_CURRENT_TIME),
+                               nullptr));
     int result = 2;
     if (reply && reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED) {
         result = 0;
@@ -215,17 +210,18 @@ int countDiffering(const QString &a, const QString &b, const QRect &rect)
 // A window the scripts put behind the clock to see where clicks land.
 class Target : public QWidget {
 public:
-    Target() : QWidget(nullptr, Qt::FramelessWindowHint) {}
+    Target() : QWidget(nullptr, Qt::FramelessWindowHint) { }
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(255, 0, 255)); }
     void mousePressEvent(QMouseEvent *event) override
     {
         const QPoint p = event->globalPosition().toPoint();
-        std::printf("press %d %d %d\n", p.x(), p.y(), event->button() == Qt::LeftButton    ? 1
-                                                       : event->button() == Qt::MiddleButton ? 2
-                                                       : event->button() == Qt::RightButton  ? 3
-                                                                                             : 0);
+        std::printf("press %d %d %d\n", p.x(), p.y(),
+                    event->button() == Qt::LeftButton         ? 1
+                        : event->button() == Qt::MiddleButton ? 2
+                        : event->button() == Qt::RightButton  ? 3
+                                                              : 0);
         std::fflush(stdout);
     }
 };
@@ -245,7 +241,8 @@ int main(int argc, char **argv)
     if (args.isEmpty())
         return 2;
     if (args[0] == "differing" && args.size() == 7)
-        return countDiffering(args[1], args[2], QRect(args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt()));
+        return countDiffering(args[1], args[2],
+                              QRect(args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt()));
     if (args[0] == "target" && args.size() == 5) {
         Target target;
         target.setGeometry(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt());

@@ -16,15 +16,16 @@
 #include <vector>
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace wendimore::testing {
 
 struct PromptEvent {
-    enum Kind { Notice, Question, Error };
+    enum Kind {
+        Notice,
+        Question,
+        Error
+    };
     Kind kind;
     QString text;
     bool yesNoCancel = false;
@@ -44,8 +45,7 @@ inline PromptEvent questionEvent(const QString &text, bool yesNoCancel)
 inline void PrintTo(const PromptEvent &event, std::ostream *out)
 {
     static const char *kinds[] = {"notice", "question", "error"};
-    *out << kinds[event.kind] << (event.yesNoCancel ? " (yes/no/cancel)" : "") << ": "
-         << event.text.toStdString();
+    *out << kinds[event.kind] << (event.yesNoCancel ? " (yes/no/cancel)" : "") << ": " << event.text.toStdString();
 }
 
 // Answers prompts from queues; a prompt with nothing queued for it fails the test. Messages are
@@ -93,8 +93,7 @@ private:
         fileDialogs.push_back(o);
         return take(files, std::optional<QString>{}, "file dialog");
     }
-    template <class T>
-    static T take(std::deque<T> &queue, T fallback, const std::string &what)
+    template <class T> static T take(std::deque<T> &queue, T fallback, const std::string &what)
     {
         if (queue.empty()) {
             ADD_FAILURE() << "unscripted " << what;

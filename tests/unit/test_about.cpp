@@ -13,18 +13,23 @@
 using namespace wendimore;
 
 namespace {
-QString selfPath()
-{
-    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-}
+QString selfPath() { return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(); }
 } // namespace
 
 TEST(FileVersion, ReadsExactlyFourDecimalPartsAfterTheMarker)
 {
     using namespace std::string_literals;
     const std::string marker = "\0WendimoreFileVersion="s;
-    const struct { const char *name; std::string bytes; const char *version; } cases[] = {
-        {"stamp amid other bytes", "\x7f" "ELF junk" + marker + "1.1.0.0\0more"s, "1.1.0.0"},
+    const struct {
+        const char *name;
+        std::string bytes;
+        const char *version;
+    } cases[] = {
+        {"stamp amid other bytes",
+         "\x7f"
+         "ELF junk"
+             + marker + "1.1.0.0\0more"s,
+         "1.1.0.0"},
         {"leading zeros and 16-bit parts", marker + "01.65535.0.10\0"s, "1.65535.0.10"},
         {"only the marker, then the stamp", marker + "\0"s + marker + "2.3.4.5\0"s, "2.3.4.5"},
         {"three parts", marker + "1.2.3\0"s, ""},

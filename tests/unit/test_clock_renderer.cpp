@@ -73,8 +73,8 @@ TEST(HandMeasures, ArePercentagesOfHalfTheShorterSide)
         {300, 200, tall, {90, 2, 80, 10, 40, 20}},
         {200, 300, tall, {90, 2, 80, 10, 40, 20}},
         {200, 200, hour50, {85, 5, 80, 10, 50, 20}},
-        {301, 201, defaults, {85, 5, 80, 10, 40, 20}},   // S = 201 div 2 = 100
-        {199, 150, thin, {63, 0, 60, 7, 30, 15}},        // S = 75: 1 % gives pen width 0
+        {301, 201, defaults, {85, 5, 80, 10, 40, 20}}, // S = 201 div 2 = 100
+        {199, 150, thin, {63, 0, 60, 7, 30, 15}},      // S = 75: 1 % gives pen width 0
         {1, 1, defaults, {0, 0, 0, 0, 0, 0}},
         {1920, 1080, defaults, {459, 27, 432, 54, 216, 108}},
     };
@@ -86,9 +86,12 @@ TEST(HandMeasures, ArePercentagesOfHalfTheShorterSide)
 
 TEST(PixelCoordinate, AddsAHalfAndTruncatesTowardZero)
 {
-    const struct { double x; int expected; } cases[] = {
-        {2.5, 3}, {2.49, 2}, {0.0, 0}, {-0.5, 0}, {-0.7, 0}, {-1.5, -1}, {-1.6, -1}, {-2.6, -2},
-        {1e300, INT_MAX}, {-1e300, INT_MIN},
+    const struct {
+        double x;
+        int expected;
+    } cases[] = {
+        {2.5, 3},   {2.49, 2},  {0.0, 0},   {-0.5, 0},        {-0.7, 0},
+        {-1.5, -1}, {-1.6, -1}, {-2.6, -2}, {1e300, INT_MAX}, {-1e300, INT_MIN},
     };
     for (const auto &c : cases)
         EXPECT_EQ(pixelCoordinate(c.x), c.expected) << c.x;
@@ -127,7 +130,7 @@ TEST(PaintFace, HourHandEndsWhereTheClockReads)
         {{15, 0, 0, 0}, true, pt("lineTo", 50, 100)},
         {{9, 0, 0, 0}, false, pt("lineTo", 50, 100)},
         {{0, 0, 0, 0}, false, pt("lineTo", 100, 50)},
-        {{12, 0, 0, 0}, true, pt("lineTo", 100, 50)},  // at 12 and 6 both directions coincide
+        {{12, 0, 0, 0}, true, pt("lineTo", 100, 50)}, // at 12 and 6 both directions coincide
         {{6, 0, 0, 0}, false, pt("lineTo", 100, 150)},
         {{18, 0, 0, 0}, true, pt("lineTo", 100, 150)},
     };
@@ -184,21 +187,29 @@ TEST(PaintFace, FrameShapesAndPenWidths)
         int width;
         std::vector<std::string> expected;
     } cases[] = {
-        {"rectangle: edges 10 % of the full height and width", 300, 200, true, true, false, 10,
-         {"penWidth 20", "moveTo 0 0", "lineTo 299 0", "penWidth 30", "lineTo 299 199",
-          "penWidth 20", "lineTo 0 199", "penWidth 30", "lineTo 0 0"}},
-        {"rectangle wins over ellipse", 300, 200, true, true, true, 10,
-         {"penWidth 20", "moveTo 0 0", "lineTo 299 0", "penWidth 30", "lineTo 299 199",
-          "penWidth 20", "lineTo 0 199", "penWidth 30", "lineTo 0 0"}},
+        {"rectangle: edges 10 % of the full height and width",
+         300,
+         200,
+         true,
+         true,
+         false,
+         10,
+         {"penWidth 20", "moveTo 0 0", "lineTo 299 0", "penWidth 30", "lineTo 299 199", "penWidth 20", "lineTo 0 199",
+          "penWidth 30", "lineTo 0 0"}},
+        {"rectangle wins over ellipse",
+         300,
+         200,
+         true,
+         true,
+         true,
+         10,
+         {"penWidth 20", "moveTo 0 0", "lineTo 299 0", "penWidth 30", "lineTo 299 199", "penWidth 20", "lineTo 0 199",
+          "penWidth 30", "lineTo 0 0"}},
         {"ellipse", 300, 200, true, false, true, 10, {"penWidth 15", "ellipse 7 7 292 192"}},
-        {"circle when neither is chosen", 300, 200, true, false, false, 10,
-         {"penWidth 10", "ellipse 55 5 244 194"}},
-        {"circle in a tall window", 200, 300, true, false, false, 10,
-         {"penWidth 10", "ellipse 5 55 194 244"}},
-        {"circle in a square window", 200, 200, true, false, false, 15,
-         {"penWidth 15", "ellipse 7 7 192 192"}},
-        {"too thin for the window: pen width 0", 150, 150, true, false, true, 1,
-         {"penWidth 0", "ellipse 0 0 149 149"}},
+        {"circle when neither is chosen", 300, 200, true, false, false, 10, {"penWidth 10", "ellipse 55 5 244 194"}},
+        {"circle in a tall window", 200, 300, true, false, false, 10, {"penWidth 10", "ellipse 5 55 194 244"}},
+        {"circle in a square window", 200, 200, true, false, false, 15, {"penWidth 15", "ellipse 7 7 192 192"}},
+        {"too thin for the window: pen width 0", 150, 150, true, false, true, 1, {"penWidth 0", "ellipse 0 0 149 149"}},
         {"hidden frame draws nothing", 300, 200, false, true, false, 10, {}},
     };
     for (const auto &c : cases) {
@@ -237,8 +248,8 @@ TEST(DialMarks, LieAtNinetySixPercentOfTheHalfSize)
         {200, 200, false, 99, 6, {4, 100}, {103, 100}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mark " + std::to_string(c.i)
-                     + " length " + std::to_string(c.length) + (c.expand ? " expanded" : ""));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " mark " + std::to_string(c.i) + " length "
+                     + std::to_string(c.length) + (c.expand ? " expanded" : ""));
         const DialMark mark = dialMark(c.i, c.w, c.h, c.expand, c.length);
         EXPECT_EQ(mark.outer, c.outer);
         EXPECT_EQ(mark.inner, c.inner);
@@ -247,7 +258,11 @@ TEST(DialMarks, LieAtNinetySixPercentOfTheHalfSize)
 
 TEST(PaintFace, DialPenWidthIsAPercentageOfHalfTheWidth)
 {
-    const struct { int w, h, width; bool show; std::string pen, next; } cases[] = {
+    const struct {
+        int w, h, width;
+        bool show;
+        std::string pen, next;
+    } cases[] = {
         {300, 200, 10, true, "penWidth 15", "moveTo 246 100"},
         {200, 300, 10, true, "penWidth 10", "moveTo 196 150"},
         // Set even when the marks are hidden; the hour hand follows at once.
@@ -276,10 +291,10 @@ TEST(PaintFace, DrawsInTheFixedOrder)
     paintFace(canvas, 200, 200, s, hands, TimeOfDay{12, 0, 0, 0});
 
     std::vector<std::string> expected = {
-        "brushStyle 0", "brushColour 00FFFFFF", "fillRect 0 0 200 200", "brushStyle 0",
-        "penColour 00FFBF4F", "penWidth 30", "moveTo 0 0", "lineTo 199 0", "penWidth 30",
-        "lineTo 199 199", "penWidth 30", "lineTo 0 199", "penWidth 30", "lineTo 0 0",
-        "penColour 00808080", "penWidth 5",
+        "brushStyle 0",       "brushColour 00FFFFFF", "fillRect 0 0 200 200", "brushStyle 0",
+        "penColour 00FFBF4F", "penWidth 30",          "moveTo 0 0",           "lineTo 199 0",
+        "penWidth 30",        "lineTo 199 199",       "penWidth 30",          "lineTo 0 199",
+        "penWidth 30",        "lineTo 0 0",           "penColour 00808080",   "penWidth 5",
     };
     for (int i = 0; i < 12; ++i) {
         const DialMark mark = dialMark(i, 200, 200, false, 15);
@@ -297,10 +312,12 @@ TEST(PaintFace, DrawsInTheFixedOrder)
 
 TEST(PaintFace, BackgroundUsesThePatternThenSolidForTheFrame)
 {
-    const struct { int pattern; BrushStyle style; } cases[] = {
-        {0, BrushStyle::Solid},     {1, BrushStyle::Clear},      {2, BrushStyle::Horizontal},
-        {3, BrushStyle::Vertical},  {4, BrushStyle::FDiagonal},  {5, BrushStyle::BDiagonal},
-        {6, BrushStyle::Cross},     {7, BrushStyle::DiagCross},
+    const struct {
+        int pattern;
+        BrushStyle style;
+    } cases[] = {
+        {0, BrushStyle::Solid},     {1, BrushStyle::Clear},     {2, BrushStyle::Horizontal}, {3, BrushStyle::Vertical},
+        {4, BrushStyle::FDiagonal}, {5, BrushStyle::BDiagonal}, {6, BrushStyle::Cross},      {7, BrushStyle::DiagCross},
         {-1, BrushStyle::Solid},    {8, BrushStyle::Solid}, // no valid selection paints plainly
     };
     for (const auto &c : cases) {
@@ -312,9 +329,9 @@ TEST(PaintFace, BackgroundUsesThePatternThenSolidForTheFrame)
         RecordingCanvas canvas;
         paintFace(canvas, 50, 40, s, HandMeasures{}, TimeOfDay{});
         const std::vector<std::string> head(canvas.calls.begin(), canvas.calls.begin() + 4);
-        EXPECT_EQ(head, (std::vector<std::string>{"brushStyle " + std::to_string(int(c.style)),
-                                                  "brushColour FF00000F", "fillRect 0 0 50 40",
-                                                  "brushStyle 0"}));
+        EXPECT_EQ(head,
+                  (std::vector<std::string>{"brushStyle " + std::to_string(int(c.style)), "brushColour FF00000F",
+                                            "fillRect 0 0 50 40", "brushStyle 0"}));
     }
 }
 
@@ -325,8 +342,8 @@ TEST(PaintFace, ExtremeSettingsAndTinyWindowsDrawOnlyTheirColours)
     for (const QSize size : sizes) {
         for (int percent : percents) {
             for (int shape = 0; shape < 4; ++shape) {
-                SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height())
-                             + " percent " + std::to_string(percent) + " shape " + std::to_string(shape));
+                SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " percent "
+                             + std::to_string(percent) + " shape " + std::to_string(shape));
                 FaceSettings s;
                 s.dialLength = percent;
                 s.dialWidth = percent;
@@ -346,9 +363,8 @@ TEST(PaintFace, ExtremeSettingsAndTinyWindowsDrawOnlyTheirColours)
                     ImageCanvas canvas(surface);
                     paintFace(canvas, size.width(), size.height(), s, hands, TimeOfDay{23, 59, 59, 999});
                 }
-                const std::set<QRgb> allowed = {qRgb(7, 7, 7), qRgb(255, 255, 255), qRgb(79, 191, 255),
-                                                qRgb(1, 1, 1), qRgb(255, 0, 0), qRgb(0, 255, 0),
-                                                qRgb(0, 0, 255)};
+                const std::set<QRgb> allowed = {qRgb(7, 7, 7),   qRgb(255, 255, 255), qRgb(79, 191, 255), qRgb(1, 1, 1),
+                                                qRgb(255, 0, 0), qRgb(0, 255, 0),     qRgb(0, 0, 255)};
                 for (int y = 0; y < size.height(); ++y)
                     for (int x = 0; x < size.width(); ++x)
                         ASSERT_TRUE(allowed.count(surface.pixel(x, y))) << x << "," << y;

@@ -6,7 +6,10 @@ using namespace wendimore;
 
 TEST(ColourText, ShowsTheThreeLowBytesAsRedGreenBlue)
 {
-    const struct { TColor colour; const char *text; } cases[] = {
+    const struct {
+        TColor colour;
+        const char *text;
+    } cases[] = {
         {0x000000FF, "FF:00:00"},
         {0x00FFBF4F, "4F:BF:FF"},
         {0x00000000, "00:00:00"},

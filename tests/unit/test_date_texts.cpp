@@ -41,18 +41,21 @@ TEST(StatusBarText, WritesTheEraDateAndTime)
         {"midnight is hour 00", at(2024, 12, 31, 0, 0, 0), "ja_JP", "2024年(令和6年) 12月31日 火曜日 00時00分00秒"},
         {"last second of the day", at(2024, 12, 31, 23, 59, 59), "ja_JP",
          "2024年(令和6年) 12月31日 火曜日 23時59分59秒"},
-        {"plain ja uses the imperial era too", at(2024, 5, 1, 9, 5, 7), "ja", "2024年(令和6年) 5月1日 水曜日 09時05分07秒"},
+        {"plain ja uses the imperial era too", at(2024, 5, 1, 9, 5, 7), "ja",
+         "2024年(令和6年) 5月1日 水曜日 09時05分07秒"},
         {"an explicit calendar is kept", at(2024, 5, 1, 9, 5, 7), "ja_JP@calendar=gregorian",
          "2024年(西暦2024年) 5月1日 水曜日 09時05分07秒"},
         // Without an alternative calendar: the full era name of the ordinary one.
         {"english", at(2024, 5, 1, 9, 5, 7), "en_US", "2024年(Anno Domini2024年) 5月1日 Wednesday 09時05分07秒"},
         {"german", at(2024, 5, 1, 9, 5, 7), "de_DE", "2024年(n. Chr.2024年) 5月1日 Mittwoch 09時05分07秒"},
         {"posix", at(2024, 1, 1, 0, 0, 0), "en_US_POSIX", "2024年(Anno Domini2024年) 1月1日 Monday 00時00分00秒"},
-        {"taiwan counts from the republic", at(2024, 5, 1, 9, 5, 7), "zh_TW", "2024年(民國113年) 5月1日 星期三 09時05分07秒"},
+        {"taiwan counts from the republic", at(2024, 5, 1, 9, 5, 7), "zh_TW",
+         "2024年(民國113年) 5月1日 星期三 09時05分07秒"},
         {"thai buddhist era, yyyy still gregorian", at(2024, 5, 1, 9, 5, 7), "th_TH",
          "2024年(พุทธศักราช2567年) 5月1日 วันพุธ 09時05分07秒"},
         // Digits stay ASCII where the locale would write its own.
-        {"arabic digits stay ascii", at(2024, 5, 1, 9, 5, 7), "ar_EG", "2024年(ميلادي2024年) 5月1日 الأربعاء 09時05分07秒"},
+        {"arabic digits stay ascii", at(2024, 5, 1, 9, 5, 7), "ar_EG",
+         "2024年(ميلادي2024年) 5月1日 الأربعاء 09時05分07秒"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,18 +111,13 @@ TEST(LocaleSeparators, TakeTheFirstMarkBetweenFields)
         const char *date;
         const char *time;
     } cases[] = {
-        {"ja_JP", "/", ":"},
-        {"en_US", "/", ":"},          // "h:mm a": the day period is no time field of its own
-        {"de_DE", ".", ":"},
-        {"fi_FI", ".", "."},
-        {"da_DK", ".", "."},
-        {"ko_KR", ".", ":"},          // "yy. M. d." and "a h:mm": spaces are skipped
-        {"hu_HU", ".", ":"},
-        {"ar_EG", "/", ":"},          // "d\u200F/M\u200F/y": the direction mark is skipped
-        {"bg_BG", ".", ":"},          // quoted letters after the last field change nothing
-        {"zh_TW", "/", ":"},          // "Bh:mm": B is no separator
-        {"nl_NL", "-", ":"},
-        {"ja_JP@calendar=japanese", "/", ":"},
+        {"ja_JP", "/", ":"}, {"en_US", "/", ":"}, // "h:mm a": the day period is no time field of its own
+        {"de_DE", ".", ":"}, {"fi_FI", ".", "."},
+        {"da_DK", ".", "."}, {"ko_KR", ".", ":"}, // "yy. M. d." and "a h:mm": spaces are skipped
+        {"hu_HU", ".", ":"}, {"ar_EG", "/", ":"}, // "d\u200F/M\u200F/y": the direction mark is skipped
+        {"bg_BG", ".", ":"},                      // quoted letters after the last field change nothing
+        {"zh_TW", "/", ":"},                      // "Bh:mm": B is no separator
+        {"nl_NL", "-", ":"}, {"ja_JP@calendar=japanese", "/", ":"},
         {"fr_CA", "-", ":"},
     };
     for (const auto &c : cases) {
@@ -180,8 +178,7 @@ TEST(PosixLocale, ConvertsToIcuNames)
 namespace {
 
 // Sets the three locale variables for one test and puts the old values back afterwards.
-class LocaleEnvironment : public ::testing::Test
-{
+class LocaleEnvironment : public ::testing::Test {
 protected:
     static constexpr const char *kNames[] = {"LC_ALL", "LC_TIME", "LANG"};
 
@@ -288,7 +285,4 @@ TEST(UkraineTime, SameInstantGivesSameTextInEveryZone)
     EXPECT_EQ(ukraineTimeText(instant.toLocalTime()), expected);
 }
 
-TEST(UkraineTime, InvalidTimeGivesNoText)
-{
-    EXPECT_EQ(ukraineTimeText(QDateTime()), "");
-}
+TEST(UkraineTime, InvalidTimeGivesNoText) { EXPECT_EQ(ukraineTimeText(QDateTime()), ""); }

@@ -10,18 +10,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace wendimore;
 
 namespace {
 
-void writeFile(const std::string &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string fileBytes(const std::string &path)
 {
@@ -79,21 +76,14 @@ TEST(MatchesPattern, WildcardsWithoutRegardToCase)
         const char *name, *pattern;
         bool matches;
     } cases[] = {
-        {"Sample.set", "*.set", true},
-        {"SAMPLE.SET", "*.set", true},
-        {".set", "*.set", true},
-        {"a.set.bak", "*.set", false},
-        {"a.settings", "*.set", false},
-        {"aset", "*.set", false},
-        {"a.b.set", "*.set", true},
-        {"x1.set", "x?.set", true},
-        {"x12.set", "x?.set", false},
-        {"ÉTÉ.SET", "été.set", true},
-        {"été.set", "???.set", true}, // "?" is one character, not one byte
-        {"été.set", "?????.set", false},
-        {"\xE9t\xE9.set", "???.set", true}, // not UTF-8: each byte is a character
-        {"\xE9.set", "é.set", false},
-        {"anything", "*", true},
+        {"Sample.set", "*.set", true},   {"SAMPLE.SET", "*.set", true},
+        {".set", "*.set", true},         {"a.set.bak", "*.set", false},
+        {"a.settings", "*.set", false},  {"aset", "*.set", false},
+        {"a.b.set", "*.set", true},      {"x1.set", "x?.set", true},
+        {"x12.set", "x?.set", false},    {"ÉTÉ.SET", "été.set", true},
+        {"été.set", "???.set", true},                                        // "?" is one character, not one byte
+        {"été.set", "?????.set", false}, {"\xE9t\xE9.set", "???.set", true}, // not UTF-8: each byte is a character
+        {"\xE9.set", "é.set", false},    {"anything", "*", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " ~ " + c.pattern);
@@ -304,7 +294,11 @@ TEST_F(FilesTest, SaveTargets)
         std::optional<std::string> reason = std::nullopt;
     };
     const Case cases[] = {
-        {"plain file, mode kept", false, [&] { writeFile(at("f"), "old, and longer"); ::chmod(at("f").c_str(), 0604); },
+        {"plain file, mode kept", false,
+         [&] {
+             writeFile(at("f"), "old, and longer");
+             ::chmod(at("f").c_str(), 0604);
+         },
          [&] {
              EXPECT_EQ(fileBytes(at("f")), "new");
              struct stat st;
@@ -312,14 +306,21 @@ TEST_F(FilesTest, SaveTargets)
              EXPECT_EQ(st.st_mode & 0777, 0604u);
          }},
         {"link to a target that does not exist yet", false,
-         [&] { ::mkdir(at("dots").c_str(), 0777); ::symlink("dots/f", at("f").c_str()); },
+         [&] {
+             ::mkdir(at("dots").c_str(), 0777);
+             ::symlink("dots/f", at("f").c_str());
+         },
          [&] {
              struct stat st;
              ASSERT_EQ(::lstat(at("f").c_str(), &st), 0);
              EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
              EXPECT_EQ(fileBytes(at("dots/f")), "new");
          }},
-        {"hard link", false, [&] { writeFile(at("f"), "old, and longer"); ::link(at("f").c_str(), at("twin").c_str()); },
+        {"hard link", false,
+         [&] {
+             writeFile(at("f"), "old, and longer");
+             ::link(at("f").c_str(), at("twin").c_str());
+         },
          [&] {
              EXPECT_EQ(fileBytes(at("twin")), "new") << "the other name lost the file";
              struct stat a, b;
@@ -328,7 +329,10 @@ TEST_F(FilesTest, SaveTargets)
              EXPECT_EQ(a.st_ino, b.st_ino);
          }},
         {"owner and group of another user", true,
-         [&] { writeFile(at("f"), "old"); ::chown(at("f").c_str(), kNobody, kNobody); },
+         [&] {
+             writeFile(at("f"), "old");
+             ::chown(at("f").c_str(), kNobody, kNobody);
+         },
          [&] {
              struct stat st;
              ASSERT_EQ(::stat(at("f").c_str(), &st), 0);
@@ -406,8 +410,8 @@ TEST_F(FilesTest, ASaveRemovesOnlyOurStaleTemporaryFiles)
     ::waitpid(gone, nullptr, 0);
     const std::string dead = std::to_string(gone);
     const std::string alive = std::to_string(::getppid());
-    const std::vector<std::string> stale = {".f." + dead + "-0.tmp", ".f." + dead + "-17.tmp",
-                                            ".f." + std::to_string(::getpid()) + "-3.tmp"};
+    const std::vector<std::string> stale
+        = {".f." + dead + "-0.tmp", ".f." + dead + "-17.tmp", ".f." + std::to_string(::getpid()) + "-3.tmp"};
     const std::vector<std::string> kept = {".f." + alive + "-1.tmp", ".g." + dead + "-0.tmp", ".f.tmp",
                                            ".f." + dead + "-x.tmp", "f." + dead + "-0.tmp"};
     for (const std::string &name : stale)

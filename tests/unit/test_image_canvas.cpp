@@ -55,8 +55,8 @@ TEST(ImageCanvas, FillRectExcludesTheRightAndBottomEdges)
 
 TEST(ImageCanvas, ThinLineExcludesItsEndPointInEveryDirection)
 {
-    const QPoint ends[] = {{30, 20}, {10, 20}, {20, 30}, {20, 10}, {27, 24},
-                           {13, 16}, {24, 8},  {16, 32}, {28, 28}, {12, 12}};
+    const QPoint ends[]
+        = {{30, 20}, {10, 20}, {20, 30}, {20, 10}, {27, 24}, {13, 16}, {24, 8}, {16, 32}, {28, 28}, {12, 12}};
     for (int width : {0, 1}) {
         for (const QPoint end : ends) {
             SCOPED_TRACE("width " + std::to_string(width) + " to " + std::to_string(end.x()) + ","
@@ -224,7 +224,9 @@ TEST(ImageCanvas, HatchesPaintOnlyTheirLinesOnAGridFixedToTheOrigin)
 
 TEST(ImageCanvas, CrossHatchesAreTheUnionOfTheirTwoFamilies)
 {
-    const struct { BrushStyle cross, first, second; } cases[] = {
+    const struct {
+        BrushStyle cross, first, second;
+    } cases[] = {
         {BrushStyle::Cross, BrushStyle::Horizontal, BrushStyle::Vertical},
         {BrushStyle::DiagCross, BrushStyle::FDiagonal, BrushStyle::BDiagonal},
     };
@@ -252,7 +254,10 @@ TEST(ImageCanvas, SolidFillsEverythingAndClearNothing)
 {
     QImage solid = surface(10, 10);
     QImage clear = surface(10, 10);
-    draw(solid, [](ImageCanvas &c) { c.setBrushColor(kInk); c.fillRect(0, 0, 10, 10); });
+    draw(solid, [](ImageCanvas &c) {
+        c.setBrushColor(kInk);
+        c.fillRect(0, 0, 10, 10);
+    });
     draw(clear, [](ImageCanvas &c) {
         c.setBrushColor(kInk);
         c.setBrushStyle(BrushStyle::Clear);
@@ -264,11 +269,14 @@ TEST(ImageCanvas, SolidFillsEverythingAndClearNothing)
 
 TEST(Colours, ResolveToRgbWithoutAnApplication)
 {
-    const struct { TColor colour; QRgb rgb; } cases[] = {
+    const struct {
+        TColor colour;
+        QRgb rgb;
+    } cases[] = {
         {rgbColour(79, 191, 255), qRgb(79, 191, 255)},
         {clBtnFace, qRgb(0xF0, 0xF0, 0xF0)},
         {clWindowText, qRgb(0, 0, 0)},
-        {0xFF000005, qRgb(255, 255, 255)}, // window
+        {0xFF000005, qRgb(255, 255, 255)},    // window
         {0xFF000018, qRgb(0xFF, 0xFF, 0xE1)}, // tooltip background
         {0xFF0000C8, qRgb(0, 0, 0)},          // no such system colour
         {clNone, qRgb(255, 255, 255)},

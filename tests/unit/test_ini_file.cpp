@@ -24,10 +24,7 @@ std::string dump(const IniFile &ini)
     return out;
 }
 
-void writeFile(const std::string &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const std::string &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string fileBytes(const std::string &path)
 {
@@ -112,9 +109,10 @@ TEST(IniFileWrite, LayoutOfAWrittenFile)
     ini.writeValue("PROGRAM", "Version", "V1.1");
     ini.appendSection("EMPTY");
     ini.writeValue("OPTION", "LastPage2", "3");
-    EXPECT_EQ(ini.serialize(), "[PROGRAM]\r\nName=wendimore\r\nVersion=V1.1\r\n\r\n"
-                               "[EMPTY]\r\n\r\n"
-                               "[OPTION]\r\nLastPage2=3\r\n\r\n");
+    EXPECT_EQ(ini.serialize(),
+              "[PROGRAM]\r\nName=wendimore\r\nVersion=V1.1\r\n\r\n"
+              "[EMPTY]\r\n\r\n"
+              "[OPTION]\r\nLastPage2=3\r\n\r\n");
     EXPECT_EQ(IniFile().serialize(), "");
 }
 
@@ -141,11 +139,12 @@ TEST(IniFileWrite, ForeignSectionsSurviveBeforeTheProgramsOwn)
     IniFile ini = IniFile::parse("[USER]\nnote=before\n[PROGRAM]\nName=x\n[OPTION]\nLength1=40\nLength1=50\n"
                                  "[POSITION]\nLeft=1\n[Later]\nhand written\na=b\n[user]\nmore=1\n");
     renewProgramSections(ini);
-    EXPECT_EQ(ini.serialize(), "[USER]\r\nnote=before\r\nmore=1\r\n\r\n"
-                               "[Later]\r\nhand written\r\na=b\r\n\r\n"
-                               "[PROGRAM]\r\nVersion=V1.1\r\n\r\n"
-                               "[POSITION]\r\nLeft=10\r\n\r\n"
-                               "[OPTION]\r\nLength1=85\r\n\r\n");
+    EXPECT_EQ(ini.serialize(),
+              "[USER]\r\nnote=before\r\nmore=1\r\n\r\n"
+              "[Later]\r\nhand written\r\na=b\r\n\r\n"
+              "[PROGRAM]\r\nVersion=V1.1\r\n\r\n"
+              "[POSITION]\r\nLeft=10\r\n\r\n"
+              "[OPTION]\r\nLength1=85\r\n\r\n");
 }
 
 TEST(IniFileRoundTrip, AFileInTheWrittenLayoutComesBackByteForByte)
@@ -262,9 +261,10 @@ TEST_F(IniFileOnDisk, SavingTwiceKeepsForeignSectionsAndTheMark)
         renewProgramSections(*ini);
         ASSERT_EQ(ini->save(path), std::nullopt);
     }
-    EXPECT_EQ(fileBytes(path), "\xEF\xBB\xBF[USER]\r\nnote=\xe6\x99\x82\r\n\r\n"
-                               "[PROGRAM]\r\nVersion=V1.1\r\n\r\n[POSITION]\r\nLeft=10\r\n\r\n"
-                               "[OPTION]\r\nLength1=85\r\n\r\n");
+    EXPECT_EQ(fileBytes(path),
+              "\xEF\xBB\xBF[USER]\r\nnote=\xe6\x99\x82\r\n\r\n"
+              "[PROGRAM]\r\nVersion=V1.1\r\n\r\n[POSITION]\r\nLeft=10\r\n\r\n"
+              "[OPTION]\r\nLength1=85\r\n\r\n");
 }
 
 TEST_F(IniFileOnDisk, ANewFileHasNoMark)

@@ -35,14 +35,22 @@ TEST(DateTimeLaunchers, StartTheFirstInstalledCandidate)
         Names installed;
         std::vector<ShellCall> started;
     } cases[] = {
-        {"page, GNOME first", false, {"systemsettings", "gnome-control-center"},
+        {"page, GNOME first",
+         false,
+         {"systemsettings", "gnome-control-center"},
          {{"startDetached", "gnome-control-center", {"datetime"}}}},
         {"page, Plasma", false, {"systemsettings", "kcmshell5"}, {{"startDetached", "systemsettings", {"kcm_clock"}}}},
-        {"page, last candidate", false, {"budgie-control-center"},
+        {"page, last candidate",
+         false,
+         {"budgie-control-center"},
          {{"startDetached", "budgie-control-center", {"datetime"}}}},
-        {"tool, stand-alone tool before a module runner", true, {"kcmshell5", "mate-time-admin"},
+        {"tool, stand-alone tool before a module runner",
+         true,
+         {"kcmshell5", "mate-time-admin"},
          {{"startDetached", "mate-time-admin", {}}}},
-        {"tool, Plasma 6 before Plasma 5", true, {"kcmshell5", "kcmshell6"},
+        {"tool, Plasma 6 before Plasma 5",
+         true,
+         {"kcmshell5", "kcmshell6"},
          {{"startDetached", "kcmshell6", {"kcm_clock"}}}},
     };
     for (const auto &c : cases) {
@@ -67,13 +75,24 @@ TEST(DateTimeLaunchers, NothingStartedIsToldWithWhatWasLookedFor)
         bool starts;
         QString notice;
     } cases[] = {
-        {"page, none installed (tools do not count)", false, {"time-admin", "kcmshell5"}, true,
-         page + "次のどのプログラムも見つかりません:\r\ngnome-control-center\r\nsystemsettings\r\n"
-                "cinnamon-settings\r\nbudgie-control-center"},
-        {"tool, none installed", true, {"gnome-control-center"}, true,
-         tool + "次のどのプログラムも見つかりません:\r\ntime-admin\r\nmate-time-admin\r\nlxqt-admin-time\r\n"
-                "kcmshell6\r\nkcmshell5"},
-        {"page, installed but failing to start", false, {"systemsettings"}, false,
+        {"page, none installed (tools do not count)",
+         false,
+         {"time-admin", "kcmshell5"},
+         true,
+         page
+             + "次のどのプログラムも見つかりません:\r\ngnome-control-center\r\nsystemsettings\r\n"
+               "cinnamon-settings\r\nbudgie-control-center"},
+        {"tool, none installed",
+         true,
+         {"gnome-control-center"},
+         true,
+         tool
+             + "次のどのプログラムも見つかりません:\r\ntime-admin\r\nmate-time-admin\r\nlxqt-admin-time\r\n"
+               "kcmshell6\r\nkcmshell5"},
+        {"page, installed but failing to start",
+         false,
+         {"systemsettings"},
+         false,
          page + "systemsettings を起動できませんでした。"},
     };
     for (const auto &c : cases) {
@@ -122,18 +141,20 @@ TEST(Properties, AskTheFileManagerForTheFilesSheet)
     EXPECT_FALSE(ShowFileProperties(QStringLiteral("/opt/wendimore/wendimore"), ask, sh));
     const std::vector<ShellCall> expected(2, ShellCall{"showItemProperties", "/opt/wendimore/wendimore", {}});
     EXPECT_EQ(sh.calls, expected);
-    EXPECT_EQ(ask.events, std::vector<PromptEvent>{noticeEvent("プロパティを表示できませんでした。\r\n\r\n"
-                                                               "/opt/wendimore/wendimore\r\n\r\n"
-                                                               "ファイルマネージャーが応答しません。")});
+    EXPECT_EQ(ask.events,
+              std::vector<PromptEvent>{noticeEvent("プロパティを表示できませんでした。\r\n\r\n"
+                                                   "/opt/wendimore/wendimore\r\n\r\n"
+                                                   "ファイルマネージャーが応答しません。")});
 }
 
 TEST(HelpSearch, HelpFileNameReplacesTheLastExtension)
 {
-    const struct { const char *exe; const char *help; } cases[] = {
-        {"/opt/w/wendimore", "wendimore.html"},
-        {"/opt/w/wendimore.bin", "wendimore.html"},
-        {"/opt/w.d/wendimore", "wendimore.html"},
-        {"/opt/w/wendi.more.exe", "wendi.more.html"},
+    const struct {
+        const char *exe;
+        const char *help;
+    } cases[] = {
+        {"/opt/w/wendimore", "wendimore.html"},   {"/opt/w/wendimore.bin", "wendimore.html"},
+        {"/opt/w.d/wendimore", "wendimore.html"}, {"/opt/w/wendi.more.exe", "wendi.more.html"},
         {"/opt/w/.wendimore", ".wendimore.html"},
     };
     for (const auto &c : cases) {
@@ -144,14 +165,19 @@ TEST(HelpSearch, HelpFileNameReplacesTheLastExtension)
 
 TEST(HelpSearch, LooksBesideTheExecutableThenInEveryFolderAboveUpToTheRoot)
 {
-    const struct { const char *exe; std::vector<QString> probes; } cases[] = {
+    const struct {
+        const char *exe;
+        std::vector<QString> probes;
+    } cases[] = {
         // Then the installed data folder beside bin/.
-        {"/a/b/wendimore", {"/a/b/wendimore.html", "/a/wendimore.html", "/wendimore.html", "/a/share/wendimore/wendimore.html"}},
+        {"/a/b/wendimore",
+         {"/a/b/wendimore.html", "/a/wendimore.html", "/wendimore.html", "/a/share/wendimore/wendimore.html"}},
         {"/wendimore", {"/wendimore.html", "/share/wendimore/wendimore.html"}},
         {"wendimore", {"wendimore.html"}}, // no folder in the path: only the working folder
         // Folders come from the text alone: "." and ".." are folders like any other.
-        {"/a/../b/./wendimore", {"/a/../b/./wendimore.html", "/a/../b/wendimore.html", "/a/../wendimore.html",
-                                 "/a/wendimore.html", "/wendimore.html", "/a/../b/share/wendimore/wendimore.html"}},
+        {"/a/../b/./wendimore",
+         {"/a/../b/./wendimore.html", "/a/../b/wendimore.html", "/a/../wendimore.html", "/a/wendimore.html",
+          "/wendimore.html", "/a/../b/share/wendimore/wendimore.html"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.exe);

@@ -82,7 +82,10 @@ QString execArgument(const QString &value)
 
 TEST(DesktopEntry, QuotesTheExecutableAsTheExecKeyRequires)
 {
-    const struct { const char *path; const char *exec; } cases[] = {
+    const struct {
+        const char *path;
+        const char *exec;
+    } cases[] = {
         {"/opt/wendimore/wendimore", R"("/opt/wendimore/wendimore")"},
         {"/home/u/My Apps/wendimore", R"("/home/u/My Apps/wendimore")"},
         {R"(/tmp/a"b)", R"("/tmp/a\\"b")"},
@@ -133,13 +136,19 @@ TEST(DesktopEntry, BuildTreeOrPortableCopyUsesTheIconBesideTheExecutable)
 
 TEST(SpecialFolders, DesktopFolderFromUserDirsFile)
 {
-    const struct { const char *name; const char *text; const char *folder; } cases[] = {
+    const struct {
+        const char *name;
+        const char *text;
+        const char *folder;
+    } cases[] = {
         {"under home", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "/home/u/Schreibtisch"},
         {"home itself", "XDG_DESKTOP_DIR=\"$HOME/\"\n", "/home/u/"},
         {"absolute", "XDG_DOWNLOAD_DIR=\"$HOME/dl\"\nXDG_DESKTOP_DIR=\"/srv/desk top\"\n", "/srv/desk top"},
         {"escaped quote", "XDG_DESKTOP_DIR=\"$HOME/a\\\"b\"\n", "/home/u/a\"b"},
-        {"comment and later line win", "# XDG_DESKTOP_DIR=\"/nope\"\nXDG_DESKTOP_DIR=\"$HOME/one\"\n"
-                                       "XDG_DESKTOP_DIR=\"$HOME/two\"\n", "/home/u/two"},
+        {"comment and later line win",
+         "# XDG_DESKTOP_DIR=\"/nope\"\nXDG_DESKTOP_DIR=\"$HOME/one\"\n"
+         "XDG_DESKTOP_DIR=\"$HOME/two\"\n",
+         "/home/u/two"},
         {"relative is invalid", "XDG_DESKTOP_DIR=\"Desktop\"\n", ""},
         {"$HOMEX is no home", "XDG_DESKTOP_DIR=\"$HOMEX/d\"\n", ""},
         {"not named", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
@@ -182,14 +191,20 @@ protected:
     static QString openQuestion(const QString &label) { return "フォルダ " + label + " を開きますか？"; }
     static QString existsQuestion(const QString &label)
     {
-        return label + " には既に Wendimore.desktop が存在します。\r\n更新しますか？\r\n\r\n"
-                       "[はい]: 更新, [いいえ]: 削除, [Cancel]: 取消し";
+        return label
+            + " には既に Wendimore.desktop が存在します。\r\n更新しますか？\r\n\r\n"
+              "[はい]: 更新, [いいえ]: 削除, [Cancel]: 取消し";
     }
 };
 
 TEST_F(ShortcutFlow, CreatesAnEntryInEachFolderWithoutAskingFirst)
 {
-    const struct { int id; QString label; QString folder; bool executable; } cases[] = {
+    const struct {
+        int id;
+        QString label;
+        QString folder;
+        bool executable;
+    } cases[] = {
         {kFolderDesktop, "デスクトップ", home.home() + "/Desktop/", true},
         {kFolderPrograms, "スタートメニューのプログラム", home.dataHome() + "/applications/", false},
         {kFolderStartup, "スタートアップ", home.configHome() + "/autostart/", false},
@@ -366,7 +381,11 @@ TEST(DesktopEntry, FolderNamesCannotBreakTheEntry)
         ASSERT_EQ(icon.size(), 1);
         // The icon is a plain string value: only the string escapes apply.
         QString value = icon[0].mid(5);
-        value.replace("\\\\", "\x01").replace("\\n", "\n").replace("\\t", "\t").replace("\\r", "\r").replace("\x01", "\\");
+        value.replace("\\\\", "\x01")
+            .replace("\\n", "\n")
+            .replace("\\t", "\t")
+            .replace("\\r", "\r")
+            .replace("\x01", "\\");
         EXPECT_EQ(value, QFileInfo(exe).absolutePath() + "/wendimore.svg");
     }
 }

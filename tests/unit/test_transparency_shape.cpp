@@ -27,10 +27,10 @@ protected:
         const QRegion region = m_shape.region();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                ASSERT_EQ(region.contains(QPoint(x, y)),
-                          (image.pixel(x, y) & 0xFFFFFF) != (key & 0xFFFFFF))
+                ASSERT_EQ(region.contains(QPoint(x, y)), (image.pixel(x, y) & 0xFFFFFF) != (key & 0xFFFFFF))
                     << x << "," << y;
-        EXPECT_TRUE(region.boundingRect().isEmpty() || QRect(QPoint(0, 0), image.size()).contains(region.boundingRect()));
+        EXPECT_TRUE(region.boundingRect().isEmpty()
+                    || QRect(QPoint(0, 0), image.size()).contains(region.boundingRect()));
     }
 
     QImage m_surface{120, 90, QImage::Format_RGB32};
@@ -162,7 +162,7 @@ TEST(TransparencyShape, CountsWindowPixelsOnAFinerSurface)
     QImage image(20, 16, QImage::Format_RGB32);
     image.setDevicePixelRatio(2);
     image.fill(kKey);
-    image.setPixel(7, 9, qRgb(0, 0, 0)); // window pixel (3, 4)
+    image.setPixel(7, 9, qRgb(0, 0, 0));  // window pixel (3, 4)
     image.setPixel(12, 2, qRgb(0, 0, 0)); // window pixel (6, 1)
     TransparencyShape shape;
     EXPECT_EQ(shape.update(image, kKey), QRect(0, 0, 10, 8));

@@ -82,14 +82,9 @@ TEST(ReadValues, MissingMalformedAndPresentValues)
         const char *key;
         bool def, value;
     } booleans[] = {
-        {"Reverse1", true, true},   // "yes" is no number: the default
-        {"Reverse1", false, false},
-        {"Reverse2", true, false},
-        {"Reverse3", false, true},
-        {"Show4", false, true},
-        {"Show5", true, true},
-        {"Show5", false, false},
-        {"Missing", true, true},
+        {"Reverse1", true, true}, // "yes" is no number: the default
+        {"Reverse1", false, false}, {"Reverse2", true, false}, {"Reverse3", false, true}, {"Show4", false, true},
+        {"Show5", true, true},      {"Show5", false, false},   {"Missing", true, true},
     };
     for (const auto &b : booleans) {
         SCOPED_TRACE(std::string(b.key) + (b.def ? " default 1" : " default 0"));
@@ -123,21 +118,14 @@ TEST(Colours, ReadByNameOrNumberAndWrittenByNameWhenThereIsOne)
         TColor colour;
         const char *written;
     } cases[] = {
-        {"clRed", 0x000000FF, "clRed"},
-        {"255", 0x000000FF, "clRed"},
-        {"$00FFBF4F", 0x00FFBF4F, "$00FFBF4F"},
-        {"0x00FFBF4F", 0x00FFBF4F, "$00FFBF4F"},
-        {"16760655", 0x00FFBF4F, "$00FFBF4F"},
-        {"$ffbf4f", 0x00FFBF4F, "$00FFBF4F"},
-        {"clbtnface", clBtnFace, "clBtnFace"},
-        {"CLWINDOWTEXT", clWindowText, "clWindowText"},
-        {"$FF00000F", clBtnFace, "clBtnFace"},
-        {"-16777201", clBtnFace, "clBtnFace"},
+        {"clRed", 0x000000FF, "clRed"},         {"255", 0x000000FF, "clRed"},
+        {"$00FFBF4F", 0x00FFBF4F, "$00FFBF4F"}, {"0x00FFBF4F", 0x00FFBF4F, "$00FFBF4F"},
+        {"16760655", 0x00FFBF4F, "$00FFBF4F"},  {"$ffbf4f", 0x00FFBF4F, "$00FFBF4F"},
+        {"clbtnface", clBtnFace, "clBtnFace"},  {"CLWINDOWTEXT", clWindowText, "clWindowText"},
+        {"$FF00000F", clBtnFace, "clBtnFace"},  {"-16777201", clBtnFace, "clBtnFace"},
         {"$FF000019", 0xFF000019, "$FF000019"}, // system colour 25 has no name
-        {"clNone", clNone, "clNone"},
-        {"536870912", clDefault, "clDefault"},
-        {"-1", 0xFFFFFFFF, "$FFFFFFFF"},
-        {"$12abcdef", 0x12ABCDEF, "$12ABCDEF"},
+        {"clNone", clNone, "clNone"},           {"536870912", clDefault, "clDefault"},
+        {"-1", 0xFFFFFFFF, "$FFFFFFFF"},        {"$12abcdef", 0x12ABCDEF, "$12ABCDEF"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
@@ -226,7 +214,11 @@ TEST(WrittenForms, LastCloseIsTheDateAndTheTimeUnlessItIsMidnight)
 
 namespace {
 
-enum class Form { Integer, Boolean, Colour };
+enum class Form {
+    Integer,
+    Boolean,
+    Colour
+};
 struct KeyDefault {
     const char *key;
     Form form;
@@ -235,27 +227,48 @@ struct KeyDefault {
 
 // The clock's keys of OPTION in their written order, with their defaults.
 const KeyDefault kOptionDefaults[] = {
-    {"Left0", Form::Integer, 0},         {"Top0", Form::Integer, 0},
-    {"Width0", Form::Integer, 200},      {"Height0", Form::Integer, 200},
-    {"Reverse1", Form::Boolean, 1},      {"Length1", Form::Integer, 85},
-    {"Width1", Form::Integer, 5},        {"Color1", Form::Colour, 0x000000FF},
-    {"Reverse2", Form::Boolean, 0},      {"Length2", Form::Integer, 80},
-    {"Width2", Form::Integer, 10},       {"Color2", Form::Colour, 0x0000FF00},
-    {"Reverse3", Form::Boolean, 0},      {"Length3", Form::Integer, 40},
-    {"Width3", Form::Integer, 20},       {"Color3", Form::Colour, 0x00FF0000},
-    {"Show4", Form::Boolean, 1},         {"Expand4", Form::Boolean, 0},
-    {"Length4", Form::Integer, 15},      {"Width4", Form::Integer, 5},
-    {"Color4", Form::Colour, 0x00808080}, {"Show5", Form::Boolean, 1},
-    {"Show51", Form::Boolean, 1},        {"Show52", Form::Boolean, 0},
-    {"Show53", Form::Boolean, 0},        {"Width5", Form::Integer, 15},
-    {"Color5", Form::Colour, 0x00FFBF4F}, {"Random7", Form::Boolean, 0},
-    {"Random71", Form::Integer, 10},     {"TransParent7", Form::Boolean, 0},
-    {"SetColor7", Form::Boolean, 1},     {"Color7", Form::Colour, 0x00FFFFFF},
-    {"Brush8", Form::Integer, 0},        {"AlphaBlend62", Form::Boolean, 0},
-    {"AlphaBlendValue62", Form::Integer, 50}, {"AlphaBlend63", Form::Boolean, 0},
-    {"StayOnTop9", Form::Boolean, 0},    {"Square9", Form::Boolean, 0},
-    {"ShowHint9", Form::Boolean, 0},     {"ShowBoth9", Form::Boolean, 1},
-    {"Maximize9", Form::Boolean, 0},     {"LastPage1", Form::Integer, 0},
+    {"Left0", Form::Integer, 0},
+    {"Top0", Form::Integer, 0},
+    {"Width0", Form::Integer, 200},
+    {"Height0", Form::Integer, 200},
+    {"Reverse1", Form::Boolean, 1},
+    {"Length1", Form::Integer, 85},
+    {"Width1", Form::Integer, 5},
+    {"Color1", Form::Colour, 0x000000FF},
+    {"Reverse2", Form::Boolean, 0},
+    {"Length2", Form::Integer, 80},
+    {"Width2", Form::Integer, 10},
+    {"Color2", Form::Colour, 0x0000FF00},
+    {"Reverse3", Form::Boolean, 0},
+    {"Length3", Form::Integer, 40},
+    {"Width3", Form::Integer, 20},
+    {"Color3", Form::Colour, 0x00FF0000},
+    {"Show4", Form::Boolean, 1},
+    {"Expand4", Form::Boolean, 0},
+    {"Length4", Form::Integer, 15},
+    {"Width4", Form::Integer, 5},
+    {"Color4", Form::Colour, 0x00808080},
+    {"Show5", Form::Boolean, 1},
+    {"Show51", Form::Boolean, 1},
+    {"Show52", Form::Boolean, 0},
+    {"Show53", Form::Boolean, 0},
+    {"Width5", Form::Integer, 15},
+    {"Color5", Form::Colour, 0x00FFBF4F},
+    {"Random7", Form::Boolean, 0},
+    {"Random71", Form::Integer, 10},
+    {"TransParent7", Form::Boolean, 0},
+    {"SetColor7", Form::Boolean, 1},
+    {"Color7", Form::Colour, 0x00FFFFFF},
+    {"Brush8", Form::Integer, 0},
+    {"AlphaBlend62", Form::Boolean, 0},
+    {"AlphaBlendValue62", Form::Integer, 50},
+    {"AlphaBlend63", Form::Boolean, 0},
+    {"StayOnTop9", Form::Boolean, 0},
+    {"Square9", Form::Boolean, 0},
+    {"ShowHint9", Form::Boolean, 0},
+    {"ShowBoth9", Form::Boolean, 1},
+    {"Maximize9", Form::Boolean, 0},
+    {"LastPage1", Form::Integer, 0},
     {"LastPage2", Form::Integer, 0},
 };
 
@@ -265,15 +278,9 @@ std::vector<std::int64_t> readAll(const IniFile &ini)
     std::vector<std::int64_t> values;
     for (const auto &k : kOptionDefaults) {
         switch (k.form) {
-        case Form::Integer:
-            values.push_back(readInteger(ini, "OPTION", k.key, std::int32_t(k.value)));
-            break;
-        case Form::Boolean:
-            values.push_back(readBoolean(ini, "OPTION", k.key, k.value != 0));
-            break;
-        case Form::Colour:
-            values.push_back(readColour(ini, "OPTION", k.key, TColor(k.value)).value());
-            break;
+        case Form::Integer: values.push_back(readInteger(ini, "OPTION", k.key, std::int32_t(k.value))); break;
+        case Form::Boolean: values.push_back(readBoolean(ini, "OPTION", k.key, k.value != 0)); break;
+        case Form::Colour: values.push_back(readColour(ini, "OPTION", k.key, TColor(k.value)).value()); break;
         }
     }
     return values;
@@ -285,15 +292,9 @@ void writeAll(IniFile &ini, const std::vector<std::int64_t> &values)
     for (size_t i = 0; i < values.size(); ++i) {
         const auto &k = kOptionDefaults[i];
         switch (k.form) {
-        case Form::Integer:
-            writeInteger(ini, "OPTION", k.key, std::int32_t(values[i]));
-            break;
-        case Form::Boolean:
-            writeBoolean(ini, "OPTION", k.key, values[i] != 0);
-            break;
-        case Form::Colour:
-            writeColour(ini, "OPTION", k.key, TColor(values[i]));
-            break;
+        case Form::Integer: writeInteger(ini, "OPTION", k.key, std::int32_t(values[i])); break;
+        case Form::Boolean: writeBoolean(ini, "OPTION", k.key, values[i] != 0); break;
+        case Form::Colour: writeColour(ini, "OPTION", k.key, TColor(values[i])); break;
         }
     }
 }
@@ -326,15 +327,9 @@ TEST(OptionSection, ValuesSurviveAWriteAndARead)
     for (const auto &k : kOptionDefaults) {
         ++n;
         switch (k.form) {
-        case Form::Integer:
-            values.push_back(n % 2 ? -n * 1000 : n);
-            break;
-        case Form::Boolean:
-            values.push_back(k.value ? 0 : 1);
-            break;
-        case Form::Colour:
-            values.push_back(0x00010203 * n);
-            break;
+        case Form::Integer: values.push_back(n % 2 ? -n * 1000 : n); break;
+        case Form::Boolean: values.push_back(k.value ? 0 : 1); break;
+        case Form::Colour: values.push_back(0x00010203 * n); break;
         }
     }
     IniFile ini = IniFile::parse("[USER]\nkeep=1\n[OPTION]\nold=gone\n");

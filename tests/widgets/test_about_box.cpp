@@ -21,7 +21,8 @@ const QString sampleText = QStringLiteral("wendimore V1.1 (1.1.0.0) Release Buil
 
 bool near(QRgb pixel, QColor expected, int tolerance)
 {
-    return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance
+        && std::abs(qGreen(pixel) - expected.green()) <= tolerance
         && std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
@@ -40,8 +41,9 @@ TEST(AboutBox, IsDressedAsTheProgramsOwnBox)
     const Qt::WindowFlags flags = box.windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
-    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                          | Qt::WindowContextHelpButtonHint));
+    EXPECT_FALSE(flags
+                 & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                    | Qt::WindowContextHelpButtonHint));
 
     EXPECT_EQ(box.okButton()->text(), "&OK");
     EXPECT_TRUE(box.okButton()->isDefault());
@@ -62,7 +64,10 @@ TEST(AboutBox, IsDressedAsTheProgramsOwnBox)
 
 TEST(AboutBox, EscapeAndEnterClose)
 {
-    const struct { int key; int result; } cases[] = {
+    const struct {
+        int key;
+        int result;
+    } cases[] = {
         {Qt::Key_Escape, QDialog::Rejected},
         {Qt::Key_Return, QDialog::Accepted},
     };

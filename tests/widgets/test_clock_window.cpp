@@ -10,21 +10,18 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProxyStyle>
-#include <QStyleOptionMenuItem>
-#include <map>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 
 using namespace wendimore;
 using namespace wendimore::testing;
 
 namespace {
 
-QSize screenSize()
-{
-    return QGuiApplication::primaryScreen()->size();
-}
+QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
 
 class ClockWindow : public AppFixture {
 protected:
@@ -59,8 +56,8 @@ protected:
 // ---- The menu ---------------------------------------------------------------------------------
 
 struct MenuRow {
-    int depth;                    // 0 top level, 1 inside a submenu
-    MenuItem *TForm2::*item;      // nullptr for a separator
+    int depth;               // 0 top level, 1 inside a submenu
+    MenuItem *TForm2::*item; // nullptr for a separator
     const char *caption;
     const char *hint;
     bool submenu = false;
@@ -213,10 +210,14 @@ TEST_F(ClockWindow, DisplayModesFollowTheStateTable)
     const Row rows[] = {
         {"start-up, ShowBoth9 off", false, {}, false, true, false},
         {"start-up, ShowBoth9 on", true, {}, true, false, true},
-        {"時計だけ when unticked", true, [](TForm2 &c, TWendimoreForm &) { c.P1ClockOnly->trigger(); }, false, true, false},
-        {"時計だけ when ticked", false, [](TForm2 &c, TWendimoreForm &) { c.P1ClockOnly->trigger(); }, false, false, false},
-        {"時計＋設定 when unticked", false, [](TForm2 &c, TWendimoreForm &) { c.P1ShowBoth->trigger(); }, true, false, true},
-        {"時計＋設定 when ticked", true, [](TForm2 &c, TWendimoreForm &) { c.P1ShowBoth->trigger(); }, false, false, false},
+        {"時計だけ when unticked", true, [](TForm2 &c, TWendimoreForm &) { c.P1ClockOnly->trigger(); }, false, true,
+         false},
+        {"時計だけ when ticked", false, [](TForm2 &c, TWendimoreForm &) { c.P1ClockOnly->trigger(); }, false, false,
+         false},
+        {"時計＋設定 when unticked", false, [](TForm2 &c, TWendimoreForm &) { c.P1ShowBoth->trigger(); }, true, false,
+         true},
+        {"時計＋設定 when ticked", true, [](TForm2 &c, TWendimoreForm &) { c.P1ShowBoth->trigger(); }, false, false,
+         false},
         {"button 時計だけ表示", true, [](TForm2 &, TWendimoreForm &s) { s.ButtonVanish->click(); }, false, true, false},
         {"最大化 unticked by a click", false,
          [](TForm2 &c, TWendimoreForm &) {
@@ -315,7 +316,8 @@ int exitInEventLoop(TForm2 &clock)
 {
     QTimer::singleShot(0, &clock, [&clock] {
         clock.P1ExitClick();
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
     });
     const int result = QApplication::exec();
     QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
@@ -440,8 +442,8 @@ TEST_F(ClockWindow, DragsKeepTheOffsetFromThePressFromTheFirstMovementOn)
         // One movement of the whole way: nothing of it may be lost to starting the drag.
         mouseMove(clock.get(), start + r.by - clock->pos(), Qt::LeftButton);
         EXPECT_EQ(clock->geometry(), r.after);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(start + r.by), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(start + r.by), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(clock.get(), &release);
         mouseMove(clock.get(), QPoint(5, 5));
         EXPECT_EQ(clock->geometry(), r.after) << "the drag ends with the release";

@@ -142,7 +142,10 @@ TEST(RadioButton, CheckingOneUnchecksItsSiblingsBeforeItsHandlerRuns)
         SCOPED_TRACE(byClick ? "user click" : "from code");
         RadioSet set;
         bool siblingsOffInHandler = false;
-        set.a->onClick = [&] { siblingsOffInHandler = !set.b->isChecked() && !set.c->isChecked(); ++set.runsA; };
+        set.a->onClick = [&] {
+            siblingsOffInHandler = !set.b->isChecked() && !set.c->isChecked();
+            ++set.runsA;
+        };
         if (byClick)
             set.a->click();
         else
@@ -190,9 +193,9 @@ TEST(RadioGroup, ItemIndexIsClampedAndTheHandlerRunsOnlyForAnotherItem)
         int start, set, index;
         bool handlerRuns;
     } const cases[] = {
-        {2, -5, -1, false}, {2, -1, -1, false}, {2, 0, 0, true},  {2, 2, 2, false},
-        {2, 7, 7, true},    {2, 8, 7, true},    {2, 100, 7, true}, {7, 8, 7, false},
-        {-1, -1, -1, false}, {-1, 8, 7, true},  {-1, 3, 3, true},
+        {2, -5, -1, false},  {2, -1, -1, false}, {2, 0, 0, true},   {2, 2, 2, false},
+        {2, 7, 7, true},     {2, 8, 7, true},    {2, 100, 7, true}, {7, 8, 7, false},
+        {-1, -1, -1, false}, {-1, 8, 7, true},   {-1, 3, 3, true},
     };
     const QStringList items{"0", "1", "2", "3", "4", "5", "6", "7"};
     for (const auto &c : cases) {
@@ -424,7 +427,7 @@ TEST_F(HintSwitch, TabStripsShowNoHintEvenWhileOn)
 
 // ---- Window bounds ----------------------------------------------------------------------------
 
-class ClockBounds : public AppFixture {};
+class ClockBounds : public AppFixture { };
 
 TEST_F(ClockBounds, SizeSettersRunTheResizeHandlerInsideTheCall)
 {

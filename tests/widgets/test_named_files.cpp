@@ -48,12 +48,14 @@ std::vector<std::vector<quint32>> readBmp24(const QByteArray &b)
         ADD_FAILURE() << "pixel rows missing";
         return {};
     }
-    std::vector<std::vector<quint32>> rows(static_cast<size_t>(height), std::vector<quint32>(static_cast<size_t>(width)));
+    std::vector<std::vector<quint32>> rows(static_cast<size_t>(height),
+                                           std::vector<quint32>(static_cast<size_t>(width)));
     for (int y = 0; y < height; ++y) {
         const int row = 54 + (height - 1 - y) * stride; // bottom row first
         for (int x = 0; x < width; ++x) {
             const int p = row + x * 3;
-            rows[size_t(y)][size_t(x)] = quint32(quint8(b[p + 2])) << 16 | quint32(quint8(b[p + 1])) << 8 | quint8(b[p]);
+            rows[size_t(y)][size_t(x)]
+                = quint32(quint8(b[p + 2])) << 16 | quint32(quint8(b[p + 1])) << 8 | quint8(b[p]);
         }
     }
     return rows;
@@ -82,10 +84,7 @@ int differingPixels(const QImage &a, const QImage &b)
     return differ;
 }
 
-QStringList noticeLines(const QString &notice)
-{
-    return notice.split(QStringLiteral("\r\n"));
-}
+QStringList noticeLines(const QString &notice) { return notice.split(QStringLiteral("\r\n")); }
 
 } // namespace
 
@@ -285,8 +284,9 @@ TEST_F(Samples, InstallCopiesTheSetFilesBesideTheExecutableAndReplacesEarlierCop
         EXPECT_EQ(lines[0], "設定サンプルを導入しました。");
         EXPECT_EQ(std::set<QString>({lines[1], lines[2]}), std::set<QString>({"a.set", "B.SET"}));
         EXPECT_EQ(lines[3], "");
-        EXPECT_EQ(QDir(perUserFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
-                  QStringList({"a.set", "B.SET"}));
+        EXPECT_EQ(
+            QDir(perUserFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+            QStringList({"a.set", "B.SET"}));
         EXPECT_EQ(readFile(perUserFolder() + "/a.set"), readFile(exeDir() + "/a.set"));
         EXPECT_EQ(readFile(perUserFolder() + "/B.SET"), readFile(exeDir() + "/B.SET"));
         // Copied, not loaded.
@@ -302,8 +302,9 @@ TEST_F(Samples, NothingToInstallStillMakesTheFolderAndSaysWhereItLooked)
     start();
     settings->ButtonSetSampleClick();
     EXPECT_TRUE(QFileInfo(perUserFolder()).isDir());
-    EXPECT_EQ(prompts.notices, std::vector<QString>{"設定サンプルが見つかりませんでした。\r\n\r\n" + exeDir() + "\r\n"
-                                                    + home.path() + "/share/wendimore"});
+    EXPECT_EQ(prompts.notices,
+              std::vector<QString>{"設定サンプルが見つかりませんでした。\r\n\r\n" + exeDir() + "\r\n" + home.path()
+                                   + "/share/wendimore"});
     EXPECT_TRUE(QDir(perUserFolder()).isEmpty());
 }
 
@@ -438,8 +439,9 @@ using Reset = SettingsFilesFixture;
 
 TEST_F(Reset, AsksThenLoadsTheResetSourceOrTheDefaults)
 {
-    writeFile(settingsFile(), crlf({"[POSITION]", "Left=10", "Top=20", "Width=500", "Height=300", "[OPTION]",
-                                    "Length1=60", "Color1=clNavy", "LastPage2=2", "Left0=30", "Top0=40"}));
+    writeFile(settingsFile(),
+              crlf({"[POSITION]", "Left=10", "Top=20", "Width=500", "Height=300", "[OPTION]", "Length1=60",
+                    "Color1=clNavy", "LastPage2=2", "Left0=30", "Top0=40"}));
     start();
     const QByteArray settingsBefore = readFile(settingsFile());
     const QString question = "設定をすべて初期化します。ダイジ(大丈夫)ですか？";
@@ -464,8 +466,9 @@ TEST_F(Reset, AsksThenLoadsTheResetSourceOrTheDefaults)
 
     // Yes from the clock menu with a reset source, the settings window hidden: its values, and
     // its position for the settings window.
-    writeFile(resetSource(), crlf({"[POSITION]", "Left=70", "Top=80", "Width=520", "Height=310", "[OPTION]",
-                                   "Length1=33", "Color1=clNavy", "LastPage2=3", "ShowBoth9=0", "Maximize9=1"}));
+    writeFile(resetSource(),
+              crlf({"[POSITION]", "Left=70", "Top=80", "Width=520", "Height=310", "[OPTION]", "Length1=33",
+                    "Color1=clNavy", "LastPage2=3", "ShowBoth9=0", "Maximize9=1"}));
     settings->hide();
     settings->PageControl1->setActivePageIndex(2);
     prompts.answers.push_back(Answer::Yes);
@@ -487,9 +490,10 @@ TEST_F(Reset, AsksThenLoadsTheResetSourceOrTheDefaults)
     clock->P1ResetAll->trigger();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize frame = settingsBounds().size() - settings->size();
-    EXPECT_EQ(settingsBounds(), QRect(area.width() / 3, area.height() / 3,
-                                      std::max(area.width() / 3, settings->minimumWidth() + frame.width()),
-                                      std::max(area.height() / 3, settings->minimumHeight() + frame.height())));
+    EXPECT_EQ(settingsBounds(),
+              QRect(area.width() / 3, area.height() / 3,
+                    std::max(area.width() / 3, settings->minimumWidth() + frame.width()),
+                    std::max(area.height() / 3, settings->minimumHeight() + frame.height())));
 
     EXPECT_EQ(prompts.questions.size(), 4u);
     EXPECT_TRUE(prompts.errors.empty());

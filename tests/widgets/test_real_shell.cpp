@@ -54,11 +54,11 @@ protected:
                          .arg(dir.path())
                          .toUtf8());
         config.close();
-        daemon.start(program, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                               QStringLiteral("--print-address")});
+        daemon.start(program,
+                     {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                      QStringLiteral("--print-address")});
         ASSERT_TRUE(daemon.waitForStarted(10000));
-        while (!daemon.canReadLine() && daemon.waitForReadyRead(10000)) {
-        }
+        while (!daemon.canReadLine() && daemon.waitForReadyRead(10000)) { }
         address = QString::fromUtf8(daemon.readLine()).trimmed();
         ASSERT_FALSE(address.isEmpty());
     }

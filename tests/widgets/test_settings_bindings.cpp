@@ -36,9 +36,9 @@ ControlRef makeHolder(Holder kind, QWidget *owner)
 
 struct Fault {
     const char *what;
-    std::string_view key;            // the key treated differently
-    std::optional<Holder> boundTo;   // its holder's kind; none leaves it unbound
-    bool alsoBindAgain;              // binds it a second time as well
+    std::string_view key;          // the key treated differently
+    std::optional<Holder> boundTo; // its holder's kind; none leaves it unbound
+    bool alsoBindAgain;            // binds it a second time as well
     std::string expected;
 };
 
@@ -86,7 +86,8 @@ TEST(SettingsBindingsCheck, AKeyTheTableLacksIsNamed)
     SettingsBindings b;
     for (const SettingDef &def : kOptionSettings)
         b.bind(OptionKey(def), makeHolder(def.holder, &owner));
-    constexpr SettingDef stray{"Length9", kSectionOption, ValueForm::Integer, Holder::SpinEdit, LoadStep::Rest, 1, 1, 99};
+    constexpr SettingDef stray{"Length9", kSectionOption, ValueForm::Integer, Holder::SpinEdit, LoadStep::Rest, 1, 1,
+                               99};
     b.bind(OptionKey(stray), makeHolder(Holder::SpinEdit, &owner));
     EXPECT_EQ(b.mismatch(), "Length9 is not a key of the settings table\n");
 }

@@ -20,10 +20,7 @@ constexpr TColor kYellow = rgbColour(255, 255, 0);
 constexpr TColor kFuchsia = rgbColour(255, 0, 255);
 constexpr TColor kFrameBlue = rgbColour(79, 191, 255);
 
-QRect workArea()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry();
-}
+QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 } // namespace
 
@@ -34,10 +31,10 @@ struct StartUpCase {
     QStringList file;   // the settings file's lines
     QStringList errors; // what the load reports
     std::function<void(TWendimoreForm &, TForm2 &)> check;
-    QStringList saved;  // lines the OPTION section holds after the close
+    QStringList saved; // lines the OPTION section holds after the close
 };
 
-class StartUpLoad : public SettingsFilesFixture, public ::testing::WithParamInterface<StartUpCase> {};
+class StartUpLoad : public SettingsFilesFixture, public ::testing::WithParamInterface<StartUpCase> { };
 
 TEST_P(StartUpLoad, ControlsWindowsAndTheNextSave)
 {
@@ -56,23 +53,31 @@ TEST_P(StartUpLoad, ControlsWindowsAndTheNextSave)
 }
 
 const StartUpCase kStartUpCases[] = {
-    {"LengthBelowRangeLoadsAsMinimum", {"[OPTION]", "Length1=0"}, {},
+    {"LengthBelowRangeLoadsAsMinimum",
+     {"[OPTION]", "Length1=0"},
+     {},
      [](TWendimoreForm &s, TForm2 &) { EXPECT_EQ(s.SpinEdit11->value(), 1); },
      {"Length1=1"}},
-    {"LengthAboveRangeLoadsAsMaximum", {"[option]", "length1 = 150"}, {},
+    {"LengthAboveRangeLoadsAsMaximum",
+     {"[option]", "length1 = 150"},
+     {},
      [](TWendimoreForm &s, TForm2 &) {
          EXPECT_EQ(s.SpinEdit11->value(), 99);
          EXPECT_EQ(s.SpinEdit21->value(), 80); // the rest takes its defaults
      },
      {"Length1=99", "Length2=80"}},
-    {"LaterShapeWins", {"[OPTION]", "Show51=1", "Show52=1"}, {},
+    {"LaterShapeWins",
+     {"[OPTION]", "Show51=1", "Show52=1"},
+     {},
      [](TWendimoreForm &s, TForm2 &) {
          EXPECT_FALSE(s.RadioButton51->isChecked());
          EXPECT_TRUE(s.RadioButton52->isChecked());
          EXPECT_FALSE(s.RadioButton53->isChecked());
      },
      {"Show51=0", "Show52=1", "Show53=0"}},
-    {"NoShapeDrawsACircle", {"[OPTION]", "Show51=0", "Show52=0", "Show53=0"}, {},
+    {"NoShapeDrawsACircle",
+     {"[OPTION]", "Show51=0", "Show52=0", "Show53=0"},
+     {},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_FALSE(s.RadioButton51->isChecked() || s.RadioButton52->isChecked() || s.RadioButton53->isChecked());
          // A rectangle would cover the corner; the circle leaves it to the background.
@@ -80,7 +85,9 @@ const StartUpCase kStartUpCases[] = {
          EXPECT_EQ(clock.surface().pixel(100, 1) & 0xFFFFFF, 0x4FBFFFu);
      },
      {"Show51=0", "Show52=0", "Show53=0"}},
-    {"ColourBackgroundReadLastWins", {"[OPTION]", "TransParent7=1", "SetColor7=1", "Color7=clYellow"}, {},
+    {"ColourBackgroundReadLastWins",
+     {"[OPTION]", "TransParent7=1", "SetColor7=1", "Color7=clYellow"},
+     {},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_FALSE(s.RadioButton72->isChecked());
          EXPECT_TRUE(s.RadioButton73->isChecked());
@@ -89,7 +96,9 @@ const StartUpCase kStartUpCases[] = {
          EXPECT_TRUE(s.Panel7->isEnabled());
      },
      {"TransParent7=0", "SetColor7=1"}},
-    {"SeeThroughBackground", {"[OPTION]", "TransParent7=1", "SetColor7=0", "Color7=clFuchsia", "Brush8=3"}, {},
+    {"SeeThroughBackground",
+     {"[OPTION]", "TransParent7=1", "SetColor7=0", "Color7=clFuchsia", "Brush8=3"},
+     {},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_TRUE(s.RadioButton72->isChecked());
          EXPECT_TRUE(clock.transparentColor());
@@ -99,25 +108,33 @@ const StartUpCase kStartUpCases[] = {
          EXPECT_EQ(clock.faceSettings().pattern, 0);
      },
      {"TransParent7=1", "SetColor7=0", "Color7=clFuchsia", "Brush8=0"}},
-    {"PatternPastTheEndIsTheLast", {"[OPTION]", "Brush8=9"}, {},
+    {"PatternPastTheEndIsTheLast",
+     {"[OPTION]", "Brush8=9"},
+     {},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_EQ(s.RadioGroup8->itemIndex(), 7);
          EXPECT_EQ(clock.faceSettings().pattern, 7);
      },
      {"Brush8=7"}},
-    {"PatternBelowZeroIsNone", {"[OPTION]", "Brush8=-4"}, {},
+    {"PatternBelowZeroIsNone",
+     {"[OPTION]", "Brush8=-4"},
+     {},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_EQ(s.RadioGroup8->itemIndex(), -1);
          EXPECT_EQ(clock.faceSettings().pattern, -1);
      },
      {"Brush8=-1"}},
-    {"PageOutsideTheControlIsNone", {"[OPTION]", "LastPage1=2", "LastPage2=7"}, {},
+    {"PageOutsideTheControlIsNone",
+     {"[OPTION]", "LastPage1=2", "LastPage2=7"},
+     {},
      [](TWendimoreForm &s, TForm2 &) {
          EXPECT_EQ(s.PageControl1->activePageIndex(), 2);
          EXPECT_EQ(s.PageControl2->activePageIndex(), -1);
      },
      {"LastPage1=2", "LastPage2=-1"}},
-    {"ColoursByNameOrNumber", {"[OPTION]", "Color1=255", "Color4=16760655", "Color7=clbtnface"}, {},
+    {"ColoursByNameOrNumber",
+     {"[OPTION]", "Color1=255", "Color4=16760655", "Color7=clbtnface"},
+     {},
      [](TWendimoreForm &s, TForm2 &) {
          EXPECT_EQ(s.Panel1->colour(), rgbColour(255, 0, 0));
          EXPECT_EQ(s.Panel4->colour(), kFrameBlue);
@@ -125,7 +142,8 @@ const StartUpCase kStartUpCases[] = {
      },
      {"Color1=clRed", "Color4=$00FFBF4F", "Color7=clBtnFace"}},
     // The malformed value costs only its own key: later keys load and the settings are applied.
-    {"MalformedColourTakesItsDefault", {"[OPTION]", "Color2=green", "Length3=33", "Color7=clYellow"},
+    {"MalformedColourTakesItsDefault",
+     {"[OPTION]", "Color2=green", "Length3=33", "Color7=clYellow"},
      {"'green' is not a valid integer value"},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_EQ(s.Panel2->colour(), kLime);
@@ -136,7 +154,9 @@ const StartUpCase kStartUpCases[] = {
          EXPECT_EQ(clock.Color(), kYellow);
      },
      {"Color2=clLime", "Length3=33", "Color7=clYellow"}},
-    {"StartValuesTakeEffectAtStart", {"[OPTION]", "ShowBoth9=0", "Maximize9=1"}, {},
+    {"StartValuesTakeEffectAtStart",
+     {"[OPTION]", "ShowBoth9=0", "Maximize9=1"},
+     {},
      [](TWendimoreForm &s, TForm2 &clock) {
          EXPECT_FALSE(s.isVisible());
          EXPECT_TRUE(clock.P1ClockOnly->ticked());
@@ -166,8 +186,8 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheCloseWritesThemExactly)
     const QSize third(workArea().width() / 3, workArea().height() / 3);
     const QSize frame = settingsBounds().size() - settings->size();
     EXPECT_FALSE(frame.isEmpty()) << "the offscreen platform frames windows";
-    EXPECT_EQ(settingsBounds(), QRect(QPoint(third.width(), third.height()),
-                                      third.expandedTo(settings->minimumSize() + frame)));
+    EXPECT_EQ(settingsBounds(),
+              QRect(QPoint(third.width(), third.height()), third.expandedTo(settings->minimumSize() + frame)));
 
     ASSERT_TRUE(settings->FormCloseQuery());
     EXPECT_FALSE(clock->isVisible());
@@ -188,16 +208,49 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheCloseWritesThemExactly)
         QString("Height=%1").arg(s.height()),
         "",
         "[OPTION]",
-        "Left0=0", "Top0=0", "Width0=200", "Height0=200",
-        "Reverse1=1", "Length1=85", "Width1=5", "Color1=clRed",
-        "Reverse2=0", "Length2=80", "Width2=10", "Color2=clLime",
-        "Reverse3=0", "Length3=40", "Width3=20", "Color3=clBlue",
-        "Show4=1", "Expand4=0", "Length4=15", "Width4=5", "Color4=clGray",
-        "Show5=1", "Show51=1", "Show52=0", "Show53=0", "Width5=15", "Color5=$00FFBF4F",
-        "Random7=0", "Random71=10", "TransParent7=0", "SetColor7=1", "Color7=clWhite", "Brush8=0",
-        "AlphaBlend62=0", "AlphaBlendValue62=50", "AlphaBlend63=0",
-        "StayOnTop9=0", "Square9=0", "ShowHint9=0", "ShowBoth9=1", "Maximize9=0",
-        "LastPage1=0", "LastPage2=0",
+        "Left0=0",
+        "Top0=0",
+        "Width0=200",
+        "Height0=200",
+        "Reverse1=1",
+        "Length1=85",
+        "Width1=5",
+        "Color1=clRed",
+        "Reverse2=0",
+        "Length2=80",
+        "Width2=10",
+        "Color2=clLime",
+        "Reverse3=0",
+        "Length3=40",
+        "Width3=20",
+        "Color3=clBlue",
+        "Show4=1",
+        "Expand4=0",
+        "Length4=15",
+        "Width4=5",
+        "Color4=clGray",
+        "Show5=1",
+        "Show51=1",
+        "Show52=0",
+        "Show53=0",
+        "Width5=15",
+        "Color5=$00FFBF4F",
+        "Random7=0",
+        "Random71=10",
+        "TransParent7=0",
+        "SetColor7=1",
+        "Color7=clWhite",
+        "Brush8=0",
+        "AlphaBlend62=0",
+        "AlphaBlendValue62=50",
+        "AlphaBlend63=0",
+        "StayOnTop9=0",
+        "Square9=0",
+        "ShowHint9=0",
+        "ShowBoth9=1",
+        "Maximize9=0",
+        "LastPage1=0",
+        "LastPage2=0",
         "",
     });
     EXPECT_EQ(readFile(settingsFile()), expected);
@@ -238,7 +291,8 @@ TEST_F(SettingsStore, StartValuesLoadedLaterChangeNothingAndTheSaveWritesTheMenu
 
 TEST_F(SettingsStore, ForeignSectionSurvivesTwoSavesAheadOfOurs)
 {
-    writeFile(settingsFile(), crlf({"[OPTION]", "Length1=60", "", "[USER]", "note = keep me", "bare line", "note=again"}));
+    writeFile(settingsFile(),
+              crlf({"[OPTION]", "Length1=60", "", "[USER]", "note = keep me", "bare line", "note=again"}));
     start();
     const QStringList user{"note=keep me", "bare line", "note=again"};
     for (int save = 1; save <= 2; ++save) {
@@ -274,7 +328,8 @@ TEST_F(SettingsStore, UnwritableSettingsFileKeepsTheProgramOpen)
     };
     const Case cases[] = {
         // Readable but never writable, even for the superuser: a link into the process file system.
-        {"link into /proc", [](const QString &path) { return QFile::exists("/proc/version") && QFile::link("/proc/version", path); },
+        {"link into /proc",
+         [](const QString &path) { return QFile::exists("/proc/version") && QFile::link("/proc/version", path); },
          "Cannot create file \"" + settingsFile() + "\". "},
         {"folder in the way", [](const QString &path) { return QDir().mkpath(path); },
          "Cannot open file \"" + settingsFile() + "\". "},
@@ -369,14 +424,33 @@ TEST_F(SettingsStore, CloseWhileALoadReportsAnErrorSavesTheWholeLoad)
         std::function<void()> load;
         std::function<void()> interrupt;
     } cases[] = {
-        {"start-up, signal", [&] { writeFile(settingsFile(), bad); start(); },
+        {"start-up, signal",
+         [&] {
+             writeFile(settingsFile(), bad);
+             start();
+         },
          [&] { settings->closeForSignal(); }},
-        {"start-up, log-off", [&] { writeFile(settingsFile(), bad); start(); },
+        {"start-up, log-off",
+         [&] {
+             writeFile(settingsFile(), bad);
+             start();
+         },
          [&] { EXPECT_TRUE(settings->FormCloseQuery()); }},
-        {"named file, signal", [&] { start(); writeFile(named, bad); prompts.files.push_back(named); settings->ButtonLoadClick(); },
+        {"named file, signal",
+         [&] {
+             start();
+             writeFile(named, bad);
+             prompts.files.push_back(named);
+             settings->ButtonLoadClick();
+         },
          [&] { settings->closeForSignal(); }},
         {"reset, signal",
-         [&] { start(); writeFile(resetSource(), bad); prompts.answers.push_back(Answer::Yes); settings->ButtonResetClick(); },
+         [&] {
+             start();
+             writeFile(resetSource(), bad);
+             prompts.answers.push_back(Answer::Yes);
+             settings->ButtonResetClick();
+         },
          [&] { settings->closeForSignal(); }},
     };
     for (const auto &c : cases) {

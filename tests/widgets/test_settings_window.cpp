@@ -132,11 +132,20 @@ TEST_F(SettingsLayout, EveryControlHasItsCaptionHintAndEnabledState)
 TEST_F(SettingsLayout, GroupBoxesHaveTheirCaptionsAndHints)
 {
     const std::pair<const char *, const char *> expected[] = {
-        {"データ", "Data"},           {"起動ショートカット", "ShortCut"}, {"システム", "System"},
-        {"秒針", "Second Hand"},      {"分針（長針）", "Minute Hand"},    {"時針（短針）", "Hour Hand"},
-        {"目盛", "Dial"},             {"内枠", "Frame"},                  {"外枠", "Form Size"},
-        {"背景色", "BackBoard"},      {"パターン", "Pattern"},            {"半透明", "Translucent"},
-        {"表示", "View"},             {"全般", "OverAll"},
+        {"データ", "Data"},
+        {"起動ショートカット", "ShortCut"},
+        {"システム", "System"},
+        {"秒針", "Second Hand"},
+        {"分針（長針）", "Minute Hand"},
+        {"時針（短針）", "Hour Hand"},
+        {"目盛", "Dial"},
+        {"内枠", "Frame"},
+        {"外枠", "Form Size"},
+        {"背景色", "BackBoard"},
+        {"パターン", "Pattern"},
+        {"半透明", "Translucent"},
+        {"表示", "View"},
+        {"全般", "OverAll"},
     };
     std::multiset<std::pair<QString, QString>> found;
     for (QGroupBox *box : form.findChildren<QGroupBox *>())
@@ -183,11 +192,11 @@ TEST_F(SettingsLayout, SpinFieldsHaveTheirRangesAndDesignValues)
         SpinEdit *field;
         int min, max, value;
     } const rows[] = {
-        {"SpinEdit11", form.SpinEdit11, 1, 99, 10}, {"SpinEdit12", form.SpinEdit12, 1, 99, 10},
-        {"SpinEdit21", form.SpinEdit21, 1, 99, 10}, {"SpinEdit22", form.SpinEdit22, 1, 99, 10},
-        {"SpinEdit31", form.SpinEdit31, 1, 99, 10}, {"SpinEdit32", form.SpinEdit32, 1, 99, 10},
-        {"SpinEdit41", form.SpinEdit41, 1, 99, 10}, {"SpinEdit42", form.SpinEdit42, 1, 99, 10},
-        {"SpinEdit52", form.SpinEdit52, 1, 99, 10}, {"SpinEdit91", form.SpinEdit91, 1, 2000, 200},
+        {"SpinEdit11", form.SpinEdit11, 1, 99, 10},    {"SpinEdit12", form.SpinEdit12, 1, 99, 10},
+        {"SpinEdit21", form.SpinEdit21, 1, 99, 10},    {"SpinEdit22", form.SpinEdit22, 1, 99, 10},
+        {"SpinEdit31", form.SpinEdit31, 1, 99, 10},    {"SpinEdit32", form.SpinEdit32, 1, 99, 10},
+        {"SpinEdit41", form.SpinEdit41, 1, 99, 10},    {"SpinEdit42", form.SpinEdit42, 1, 99, 10},
+        {"SpinEdit52", form.SpinEdit52, 1, 99, 10},    {"SpinEdit91", form.SpinEdit91, 1, 2000, 200},
         {"SpinEdit92", form.SpinEdit92, 1, 2000, 200}, {"SpinEdit71", form.SpinEdit71, 1, 60, 10},
         {"SpinEdit62", form.SpinEdit62, 1, 99, 50},
     };
@@ -206,14 +215,14 @@ TEST_F(SettingsLayout, ChoicesHaveTheirDesignStates)
         QAbstractButton *button;
         bool checked;
     } const rows[] = {
-        {"CheckBox1", form.CheckBox1, true},       {"CheckBox2", form.CheckBox2, false},
-        {"CheckBox3", form.CheckBox3, false},      {"CheckBox4", form.CheckBox4, true},
-        {"CheckBox41", form.CheckBox41, false},    {"CheckBox5", form.CheckBox5, true},
-        {"RadioButton51", form.RadioButton51, true}, {"RadioButton52", form.RadioButton52, false},
+        {"CheckBox1", form.CheckBox1, true},          {"CheckBox2", form.CheckBox2, false},
+        {"CheckBox3", form.CheckBox3, false},         {"CheckBox4", form.CheckBox4, true},
+        {"CheckBox41", form.CheckBox41, false},       {"CheckBox5", form.CheckBox5, true},
+        {"RadioButton51", form.RadioButton51, true},  {"RadioButton52", form.RadioButton52, false},
         {"RadioButton53", form.RadioButton53, false}, {"CheckBox92", form.CheckBox92, true},
         {"RadioButton72", form.RadioButton72, false}, {"RadioButton73", form.RadioButton73, true},
-        {"CheckBox71", form.CheckBox71, false},    {"CheckBox62", form.CheckBox62, false},
-        {"CheckBox63", form.CheckBox63, false},    {"CheckBox91", form.CheckBox91, false},
+        {"CheckBox71", form.CheckBox71, false},       {"CheckBox62", form.CheckBox62, false},
+        {"CheckBox63", form.CheckBox63, false},       {"CheckBox91", form.CheckBox91, false},
         {"CheckBox93", form.CheckBox93, false},
     };
     for (const auto &r : rows) {
@@ -225,8 +234,8 @@ TEST_F(SettingsLayout, ChoicesHaveTheirDesignStates)
 
 TEST_F(SettingsLayout, PatternItemsFillTwoColumnsTopToBottom)
 {
-    const char *items[] = {"プレーン", "クリア", "横ストライプ", "縦ストライプ",
-                           "右下り斜線", "右上り斜線", "メッシュ", "斜めメッシュ"};
+    const char *items[] = {"プレーン",   "クリア",     "横ストライプ", "縦ストライプ",
+                           "右下り斜線", "右上り斜線", "メッシュ",     "斜めメッシュ"};
     RadioGroup *group = form.RadioGroup8;
     ASSERT_EQ(group->count(), 8);
     auto *grid = qobject_cast<QGridLayout *>(group->layout());
@@ -251,15 +260,15 @@ TEST_F(SettingsLayout, HandCursorOverButtonsChoicesAndPanelsArrowElsewhere)
     for (QWidget *w : form.findChildren<QWidget *>()) {
         if (patternItems.count(w))
             continue; // the group's own items follow the group
-        SCOPED_TRACE(w->metaObject()->className() + (" " + captionOf(w).toStdString()) + " " +
-                     w->toolTip().toStdString());
-        const bool hand = (qobject_cast<Button *>(w) && w != form.ButtonSetSample) || qobject_cast<CheckBox *>(w) ||
-                          qobject_cast<RadioButton *>(w) || qobject_cast<Panel *>(w);
+        SCOPED_TRACE(w->metaObject()->className() + (" " + captionOf(w).toStdString()) + " "
+                     + w->toolTip().toStdString());
+        const bool hand = (qobject_cast<Button *>(w) && w != form.ButtonSetSample) || qobject_cast<CheckBox *>(w)
+            || qobject_cast<RadioButton *>(w) || qobject_cast<Panel *>(w);
         if (hand) {
             ++hands;
             EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
-        } else if (qobject_cast<QLabel *>(w) || qobject_cast<SpinEdit *>(w) || qobject_cast<QGroupBox *>(w) ||
-                   qobject_cast<QTabBar *>(w) || qobject_cast<QStatusBar *>(w) || w == form.ButtonSetSample) {
+        } else if (qobject_cast<QLabel *>(w) || qobject_cast<SpinEdit *>(w) || qobject_cast<QGroupBox *>(w)
+                   || qobject_cast<QTabBar *>(w) || qobject_cast<QStatusBar *>(w) || w == form.ButtonSetSample) {
             EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
         }
     }
@@ -398,8 +407,7 @@ TEST_F(SettingsLayout, EveryControlSitsInItsCellAtTheDesignSize)
                                     area.top() + edge(r.row, r.rows, area.height())),
                              QPoint(area.left() + edge(r.column + r.span, r.columns, area.width()) - 1,
                                     area.top() + edge(r.row + 1, r.rows, area.height()) - 1));
-        const QRect inner =
-            cellRect.adjusted(r.insets.left, r.insets.top, -r.insets.right, -r.insets.bottom);
+        const QRect inner = cellRect.adjusted(r.insets.left, r.insets.top, -r.insets.right, -r.insets.bottom);
         const QRect actual = r.control->geometry();
         if (r.ownSize.isEmpty()) {
             EXPECT_EQ(actual, inner);
@@ -454,8 +462,8 @@ TEST_F(SettingsLayout, EveryCaptionIsWholeAtTheDesignAndTheFirstStartSizes)
     for (const QSize size : {QSize(480, 219), QSize(426, 266), QSize(424, 245)}) {
         form.resize(size);
         for (QWidget *w : all) {
-            SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height() << " "
-                                              << captionOf(w).toStdString());
+            SCOPED_TRACE(::testing::Message()
+                         << size.width() << "x" << size.height() << " " << captionOf(w).toStdString());
             bringIntoView(form, w);
             ASSERT_TRUE(w->isVisible());
             const QRect shown = inkOf(w);
@@ -568,9 +576,8 @@ protected:
 TEST_F(SettingsHandlers, RgbTextIsRedGreenBlueOfTheThreeLowBytes)
 {
     const std::pair<TColor, const char *> rows[] = {
-        {0x0000FF, "FF:00:00"},   {0xFFBF4F, "4F:BF:FF"},   {0x000000, "00:00:00"},
-        {0xFFFFFF, "FF:FF:FF"},   {0x0A0B0C, "0C:0B:0A"},   {clBtnFace, "0F:00:00"},
-        {clWindowText, "08:00:00"},
+        {0x0000FF, "FF:00:00"}, {0xFFBF4F, "4F:BF:FF"},  {0x000000, "00:00:00"},     {0xFFFFFF, "FF:FF:FF"},
+        {0x0A0B0C, "0C:0B:0A"}, {clBtnFace, "0F:00:00"}, {clWindowText, "08:00:00"},
     };
     for (const auto &[colour, text] : rows) {
         SCOPED_TRACE(text);
@@ -694,8 +701,16 @@ TEST_F(SettingsHandlers, ChecksEnableTheControlsThatDependOnThem)
         bool enabledWhileOn;
     };
     const Row rows[] = {
-        {"CheckBox4", s.CheckBox4, {s.CheckBox41, s.Label41, s.SpinEdit41, s.Label42, s.SpinEdit42, s.Panel4}, s.Panel43, true},
-        {"CheckBox5", s.CheckBox5, {s.RadioButton51, s.RadioButton52, s.RadioButton53, s.Label51, s.SpinEdit52, s.Panel5}, s.Panel53, true},
+        {"CheckBox4",
+         s.CheckBox4,
+         {s.CheckBox41, s.Label41, s.SpinEdit41, s.Label42, s.SpinEdit42, s.Panel4},
+         s.Panel43,
+         true},
+        {"CheckBox5",
+         s.CheckBox5,
+         {s.RadioButton51, s.RadioButton52, s.RadioButton53, s.Label51, s.SpinEdit52, s.Panel5},
+         s.Panel53,
+         true},
         {"CheckBox62", s.CheckBox62, {s.SpinEdit62, s.CheckBox63}, nullptr, true},
         {"CheckBox71", s.CheckBox71, {s.SpinEdit71}, nullptr, true},
         {"CheckBox92", s.CheckBox92, {s.Label92, s.SpinEdit92}, nullptr, false},
@@ -752,7 +767,8 @@ TEST_F(SettingsHandlers, ColourBackgroundRestoresTheColourControls)
         s.RadioButton73->click();
         EXPECT_FALSE(clock->transparentColor());
         EXPECT_EQ(clock->Color(), 0x00AA55u);
-        for (QWidget *w : std::initializer_list<QWidget *>{s.Panel7, s.Panel73, s.RadioGroup8, s.CheckBox71, s.SpinEdit71})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{s.Panel7, s.Panel73, s.RadioGroup8, s.CheckBox71, s.SpinEdit71})
             EXPECT_TRUE(w->isEnabled()) << w->toolTip().toStdString();
         EXPECT_EQ(s.Panel73->fontColour(), clWindowText);
         EXPECT_EQ(s.Timer2->enabled(), randomOn);
@@ -789,12 +805,9 @@ TEST_F(SettingsHandlers, GradualTranslucencyRunsOnlyWithBothBoxes)
         CheckBox *click;
         bool timer;
     } const steps[] = {
-        {"translucency on", s.CheckBox62, false},
-        {"gradual on", s.CheckBox63, true},
-        {"translucency off", s.CheckBox62, false},
-        {"gradual cannot be clicked", s.CheckBox63, false},
-        {"translucency on again", s.CheckBox62, true},
-        {"gradual off", s.CheckBox63, false},
+        {"translucency on", s.CheckBox62, false},      {"gradual on", s.CheckBox63, true},
+        {"translucency off", s.CheckBox62, false},     {"gradual cannot be clicked", s.CheckBox63, false},
+        {"translucency on again", s.CheckBox62, true}, {"gradual off", s.CheckBox63, false},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -859,8 +872,8 @@ TEST_F(SettingsHandlers, SizeFieldsSizeTheClockWithoutSquare)
 TEST_F(SettingsHandlers, StayOnTopSwitchesBothWindowsWithoutHidingThem)
 {
     const auto onTop = [](QWidget *w) {
-        return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-               w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
     };
     ASSERT_FALSE(onTop(settings.get()));
     ASSERT_FALSE(onTop(clock.get()));
@@ -935,17 +948,31 @@ TEST_F(SettingsKeyboard, TabVisitsEveryControlOfThePageInLayoutOrder)
         std::vector<QWidget *> order; // from the outer tabs round to them again; greyed controls are passed
     };
     const Row rows[] = {
-        {"ファイル", 0, 0, {tabs1, s.ButtonLoad, s.ButtonSave, s.ButtonSetSample, s.ButtonScDeskTop, s.ButtonScStartMenu,
-                           s.ButtonScStartUp, s.ButtonDateTime, s.ButtonDateTimeCpl}},
-        {"針", 1, 0, {tabs1, tabs2, s.CheckBox1, s.SpinEdit11, s.SpinEdit12, s.Panel13, s.Panel1, s.CheckBox2,
-                      s.SpinEdit21, s.SpinEdit22, s.Panel23, s.Panel2, s.CheckBox3, s.SpinEdit31, s.SpinEdit32,
-                      s.Panel33, s.Panel3}},
-        {"周囲", 1, 1, {tabs1, tabs2, s.CheckBox4, s.CheckBox41, s.SpinEdit41, s.SpinEdit42, s.Panel43, s.Panel4,
-                        s.CheckBox5, s.RadioButton51, s.RadioButton52, s.RadioButton53, s.SpinEdit52, s.Panel53,
-                        s.Panel5, s.CheckBox92, s.SpinEdit91, s.SpinEdit92}},
-        {"背景", 1, 2, {tabs1, tabs2, s.RadioButton72, s.RadioButton73, s.Panel73, s.Panel7, s.CheckBox71, s.SpinEdit71}},
-        {"全体", 1, 3, {tabs1, tabs2, s.CheckBox62, s.CheckBox91, s.ButtonCopyBmp, s.ButtonSaveBmp, s.CheckBox93,
-                        s.ButtonVanish, s.ButtonReset}},
+        {"ファイル",
+         0,
+         0,
+         {tabs1, s.ButtonLoad, s.ButtonSave, s.ButtonSetSample, s.ButtonScDeskTop, s.ButtonScStartMenu,
+          s.ButtonScStartUp, s.ButtonDateTime, s.ButtonDateTimeCpl}},
+        {"針",
+         1,
+         0,
+         {tabs1, tabs2, s.CheckBox1, s.SpinEdit11, s.SpinEdit12, s.Panel13, s.Panel1, s.CheckBox2, s.SpinEdit21,
+          s.SpinEdit22, s.Panel23, s.Panel2, s.CheckBox3, s.SpinEdit31, s.SpinEdit32, s.Panel33, s.Panel3}},
+        {"周囲",
+         1,
+         1,
+         {tabs1, tabs2, s.CheckBox4, s.CheckBox41, s.SpinEdit41, s.SpinEdit42, s.Panel43, s.Panel4, s.CheckBox5,
+          s.RadioButton51, s.RadioButton52, s.RadioButton53, s.SpinEdit52, s.Panel53, s.Panel5, s.CheckBox92,
+          s.SpinEdit91, s.SpinEdit92}},
+        {"背景",
+         1,
+         2,
+         {tabs1, tabs2, s.RadioButton72, s.RadioButton73, s.Panel73, s.Panel7, s.CheckBox71, s.SpinEdit71}},
+        {"全体",
+         1,
+         3,
+         {tabs1, tabs2, s.CheckBox62, s.CheckBox91, s.ButtonCopyBmp, s.ButtonSaveBmp, s.CheckBox93, s.ButtonVanish,
+          s.ButtonReset}},
         {"ヘルプ", 2, 0, {tabs1, s.ButtonHelp, s.ButtonDonation, s.ButtonAbout, s.ButtonHomeSite, s.ButtonProperties}},
     };
     for (const Row &r : rows) {
@@ -988,7 +1015,7 @@ TEST_F(SettingsKeyboard, CtrlTabAndCtrlPageKeysTurnTheInnermostPagesRound)
         {Qt::Key_Tab, ctrl, 1, 1, s.CheckBox4}, // the focus moves onto the page that shows
         {Qt::Key_PageDown, ctrl, 1, 2, s.RadioButton72},
         {Qt::Key_PageUp, ctrl, 1, 1, s.CheckBox4},
-        {Qt::Key_Backtab, ctrlShift, 1, 0, s.Panel1}, // back where it was on that page
+        {Qt::Key_Backtab, ctrlShift, 1, 0, s.Panel1},     // back where it was on that page
         {Qt::Key_Backtab, ctrlShift, 1, 3, s.CheckBox62}, // round from the first to the last
         {Qt::Key_Tab, ctrl, 1, 0, s.Panel1},
     };
@@ -1139,7 +1166,8 @@ TEST_F(SettingsHandlers, GradualTranslucencyContinuesFromATypedValue)
 TEST_F(SettingsHandlers, StatusTextIsTheEraClockOfNow)
 {
     TWendimoreForm &s = *settings;
-    for (const QDateTime &when : {QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7)), QDateTime(QDate(2025, 1, 6), QTime(0, 0, 0))}) {
+    for (const QDateTime &when :
+         {QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7)), QDateTime(QDate(2025, 1, 6), QTime(0, 0, 0))}) {
         SCOPED_TRACE(when.toString(Qt::ISODate).toStdString());
         now = when;
         s.Timer1Timer();
