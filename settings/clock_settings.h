@@ -4,7 +4,6 @@
 // controls that hold the values are bound to the keys by the settings window when it is built.
 #include "platform/colour.h"
 
-#include <QRect>
 #include <array>
 #include <span>
 #include <string_view>
@@ -134,15 +133,5 @@ struct OptionKey {
     explicit constexpr OptionKey(const SettingDef &row) : def(&row) { }
     const SettingDef *def;
 };
-
-// The process-wide start-up values shared by the two windows.
-struct ProcessValues {
-    QRect clockStartBounds{optionSetting("Left0").defaultValue, optionSetting("Top0").defaultValue,
-                           optionSetting("Width0").defaultValue, optionSetting("Height0").defaultValue};
-    bool showBothAtStart = optionSetting("ShowBoth9").defaultValue != 0;
-    bool maximizeAtStart = optionSetting("Maximize9").defaultValue != 0;
-};
-
-ProcessValues &processValues();
 
 } // namespace wendimore

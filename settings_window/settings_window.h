@@ -23,6 +23,7 @@
 //     Square9 = CheckBox92, ShowHint9 = CheckBox93, LastPage1/2 = PageControl1/2; Width0 and Height0
 //     are shown in SpinEdit91/92; ShowBoth9 and Maximize9 are ticks of the clock's menu.
 #include "clock/clock_renderer.h"
+#include "settings_window/start_values.h"
 #include "ui/controls.h"
 
 #include <QStatusBar>

@@ -1,4 +1,4 @@
-#include "settings/clock_settings.h"
+#include "settings_window/start_values.h"
 
 namespace wendimore {
 
