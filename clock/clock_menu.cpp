@@ -153,8 +153,7 @@ void TForm2::P1MaximizeClick()
         P1ShowBoth->setTicked(true);
         P1ShowBothClick();
     }
-    s.SpinEdit91->setValue(width());
-    s.SpinEdit92->setValue(height());
+    s.showClockSize(width(), height());
 }
 
 void TForm2::P1ExitClick()

@@ -160,16 +160,14 @@ void TForm2::FormMouseWheelDown()
     setHeight(Height() * 99 / 100);
     if (Height() < 100)
         setHeight(100);
-    m_settings.SpinEdit91->setValue(Width());
-    m_settings.SpinEdit92->setValue(Height());
+    m_settings.showClockSize(Width(), Height());
 }
 
 void TForm2::FormMouseWheelUp()
 {
     setWidth(Width() * 101 / 100);
     setHeight(Height() * 101 / 100);
-    m_settings.SpinEdit91->setValue(Width());
-    m_settings.SpinEdit92->setValue(Height());
+    m_settings.showClockSize(Width(), Height());
 }
 
 } // namespace wendimore
