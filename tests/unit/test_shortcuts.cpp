@@ -367,7 +367,7 @@ TEST_F(ShortcutFlow, AnEntryThatCannotBeTrashedReportsDeleteFailed)
 TEST(DesktopEntry, FolderNamesCannotBreakTheEntry)
 {
     QTemporaryDir dir;
-    for (const QString folder : {QStringLiteral("new\nExec=/bin/evil"), QStringLiteral("100% \"quoted\" 'x'"),
+    for (const QString &folder : {QStringLiteral("new\nExec=/bin/evil"), QStringLiteral("100% \"quoted\" 'x'"),
                                  QStringLiteral("back\\slash\\n"), QStringLiteral("-leading dash\ttab\rcr")}) {
         SCOPED_TRACE(folder.toStdString());
         const QString exe = dir.path() + "/" + folder + "/wendimore";

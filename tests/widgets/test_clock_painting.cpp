@@ -144,10 +144,13 @@ TEST_F(ClockPainting, ASystemRepaintShowsThePlainBackgroundUntilTheNextTick)
     QExposeEvent expose(exposed);
     QCoreApplication::sendEvent(clock->windowHandle(), &expose);
     const QImage &shown = clock->surface();
-    for (int y = 0; y < clock->height(); ++y)
-        for (int x = 0; x < clock->width(); ++x)
-            if (exposed.contains(QPoint(x, y)))
+    for (int y = 0; y < clock->height(); ++y) {
+        for (int x = 0; x < clock->width(); ++x) {
+            if (exposed.contains(QPoint(x, y))) {
                 ASSERT_EQ(shown.pixel(x, y), 0xFFFFFF00u) << x << "," << y;
+            }
+        }
+    }
 
     QImage whole = clock->surface();
     paintWhole(whole);
