@@ -38,8 +38,7 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
     endOwnDrag(); // the release happened where we could not see it
     if (!leftHeld || !m_drag.pressed) {
         // Hovering, or a drag whose press happened elsewhere: it is measured from here.
-        m_drag = DragStart{false, cursorPos, currentBounds(), 0};
-        m_drag.zone = hitZone(cursorPos, m_drag.bounds);
+        m_drag = dragFrom(cursorPos, false);
     }
     setCursor(cursorForZone(m_drag.zone));
     if (!leftHeld)
@@ -88,8 +87,7 @@ void TForm2::mousePressEvent(QMouseEvent *event)
 {
     // The press changes nothing; it only fixes where a drag that follows is measured from.
     if (event->button() == Qt::LeftButton) {
-        const QPoint cursorPos = event->globalPosition().toPoint();
-        m_drag = DragStart{true, cursorPos, currentBounds(), hitZone(cursorPos, currentBounds())};
+        m_drag = dragFrom(event->globalPosition().toPoint(), true);
         m_systemDrag = false;
     }
     QWidget::mousePressEvent(event);
@@ -111,6 +109,12 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
 }
 
 QRect TForm2::currentBounds() const { return QRect(Left(), Top(), Width(), Height()); }
+
+TForm2::DragStart TForm2::dragFrom(QPoint pointer, bool pressed) const
+{
+    const QRect bounds = currentBounds();
+    return DragStart{pressed, pointer, bounds, hitZone(pointer, bounds)};
+}
 
 void TForm2::followDrag(QPoint cursor)
 {

@@ -150,6 +150,8 @@ private:
         QRect bounds;
         int zone = 0;
     } m_drag;
+    // Where a drag from this pointer position would be measured from.
+    DragStart dragFrom(QPoint pointer, bool pressed) const;
     bool m_ownDrag = false;    // our own move or size loop runs, holding the pointer
     bool m_systemDrag = false; // handed to the window manager's loop
     int m_wheelAccumulator = 0;

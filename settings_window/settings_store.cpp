@@ -214,10 +214,8 @@ bool TWendimoreForm::LoadSettings(const std::string &fileName, QStringList &erro
             if (def.step == step)
                 loadSetting(ini, def, errors);
         }
-        if (step == LoadStep::StartBounds) {
-            SpinEdit91->setValue(processValues().clockStartBounds.width());
-            SpinEdit92->setValue(processValues().clockStartBounds.height());
-        }
+        if (step == LoadStep::StartBounds)
+            showClockSize(processValues().clockStartBounds.width(), processValues().clockStartBounds.height());
     }
     return true;
 }
