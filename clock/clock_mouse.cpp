@@ -134,11 +134,9 @@ void TForm2::FormMouseWheel()
 void TForm2::wheelEvent(QWheelEvent *event)
 {
     FormMouseWheel();
-    // Full notches of 120 units zoom, one step each, handled here and now; the surface follows
-    // once per event, not at every width and height of every step. Once a step changes nothing
-    // (the size is at its bound) the rest of a burst would change nothing either.
+    // Full notches of 120 units zoom, one step each, handled here and now. Once a step changes
+    // nothing (the size is at its bound) the rest of a burst would change nothing either.
     m_wheelAccumulator += event->angleDelta().y();
-    m_holdSurface = true;
     while (std::abs(m_wheelAccumulator) >= 120) {
         const QSize before = size();
         if (m_wheelAccumulator > 0) {
@@ -151,8 +149,6 @@ void TForm2::wheelEvent(QWheelEvent *event)
         if (size() == before)
             m_wheelAccumulator %= 120;
     }
-    m_holdSurface = false;
-    fitSurface();
     event->accept();
 }
 

@@ -138,6 +138,7 @@ void TForm2::applyLayeredState()
 
 void TForm2::updateShape(const QRegion &changed)
 {
+    fitSurface();
     const QRect box = m_shape.update(m_surface, resolveColour(m_keyColour).rgb(), changed);
     if (box.isEmpty())
         return;
@@ -194,6 +195,7 @@ void TForm2::Timer1Timer()
     // Nothing painted while hidden would be seen; the face is drawn afresh when it shows.
     if (!isVisible())
         return;
+    fitSurface();
     if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
         // Moved to a screen of another resolution: start again from the plain background.
         m_surface = blankSurface();
@@ -229,6 +231,7 @@ void TForm2::Timer1Timer()
 
 void TForm2::showPlainBackground(const QRegion &area)
 {
+    fitSurface();
     {
         QPainter painter(&m_surface);
         painter.setClipRegion(area);
@@ -259,6 +262,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 
 void TForm2::paintEvent(QPaintEvent *event)
 {
+    fitSurface();
     QPainter painter(this);
     const qreal ratio = m_surface.devicePixelRatio();
     for (const QRect &r : event->region())
@@ -269,8 +273,6 @@ void TForm2::paintEvent(QPaintEvent *event)
 void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_holdSurface)
-        fitSurface();
     FormResize();
 }
 
@@ -306,8 +308,15 @@ void TForm2::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-QImage TForm2::takePicture() const
+const QImage &TForm2::surface()
 {
+    fitSurface();
+    return m_surface;
+}
+
+QImage TForm2::takePicture()
+{
+    fitSurface();
     // The picture has the window's pixels, whatever the screen's resolution.
     if (m_surface.devicePixelRatio() == 1)
         return m_surface.convertToFormat(QImage::Format_RGB888);

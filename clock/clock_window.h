@@ -74,9 +74,9 @@ public:
     // The hand measures, 0 until the first resize while showing.
     HandMeasures measures() const { return m_measures; }
     // What the window shows, at the screen's resolution (its device pixel ratio is the window's).
-    const QImage &surface() const { return m_surface; }
+    const QImage &surface();
     // The picture of the clock: its painted pixels at the window's current size, 24 bits.
-    QImage takePicture() const;
+    QImage takePicture();
 
     QMenu *PopupMenu1 = nullptr;
     MenuItem *P1Data = nullptr, *P1LoadData = nullptr, *P1SaveData = nullptr;
@@ -110,7 +110,9 @@ private:
     void setWholeShape();
     QImage blankSurface() const;
     void showPlainBackground(const QRegion &area);
-    // Brings the surface to the window's size, keeping what was painted.
+    // Brings the surface to the window's size, keeping what was painted. The surface follows the
+    // window when it is next painted or read, not at every resize: a burst of wheel notches
+    // resizes the window hundreds of times between two ticks.
     void fitSurface();
 
     TWendimoreForm &m_settings;
@@ -155,8 +157,7 @@ private:
     bool m_ownDrag = false;    // our own move or size loop runs, holding the pointer
     bool m_systemDrag = false; // handed to the window manager's loop
     int m_wheelAccumulator = 0;
-    bool m_holdSurface = false; // the steps of one wheel event resize the surface once, at the end
-    QString m_lastPictureName;  // the save dialog offers the last name again within a run
+    QString m_lastPictureName; // the save dialog offers the last name again within a run
 };
 
 } // namespace wendimore
