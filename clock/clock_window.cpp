@@ -190,6 +190,13 @@ QImage TForm2::blankSurface() const
     return surface;
 }
 
+void TForm2::clearSurface()
+{
+    m_surface = blankSurface();
+    m_plainBackground = resolveColour(m_colour).rgb();
+    m_lastTick.reset();
+}
+
 void TForm2::Timer1Timer()
 {
     // Nothing painted while hidden would be seen; the face is drawn afresh when it shows.
@@ -198,8 +205,7 @@ void TForm2::Timer1Timer()
     fitSurface();
     if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
         // Moved to a screen of another resolution: start again from the plain background.
-        m_surface = blankSurface();
-        m_lastTick.reset();
+        clearSurface();
         m_shape.reset();
     }
     const TimeOfDay now = timeOfDay(currentLocalDateTime().time());
@@ -223,6 +229,7 @@ void TForm2::Timer1Timer()
         ImageCanvas canvas(m_surface, whole ? QRegion() : changed);
         paintFace(canvas, w, h, face, m_measures, now);
     }
+    m_plainBackground.reset();
     m_lastTick = LastTick{face, m_measures, size(), ends};
     if (m_transparent)
         updateShape(changed);
@@ -238,6 +245,8 @@ void TForm2::showPlainBackground(const QRegion &area)
         painter.fillRect(rect(), resolveColour(m_colour));
     }
     m_lastTick.reset();
+    if ((QRegion(rect()) - area).isEmpty())
+        m_plainBackground = resolveColour(m_colour).rgb();
     if (m_transparent)
         updateShape(area);
     update(area);
@@ -252,9 +261,11 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
         QT_WARNING_POP
-        // What a new shape uncovered already holds the face in the backing store.
+        // What a new shape uncovered already holds the face in the backing store, and so does
+        // all of it while the surface shows nothing but the background: then nothing is
+        // repainted, and a window just mapped is sent once, not once more for its first expose.
         const QRegion repainted = (exposed & rect()) - m_reshapedNow - m_reshapedBefore;
-        if (!repainted.isEmpty())
+        if (!repainted.isEmpty() && m_plainBackground != resolveColour(m_colour).rgb())
             showPlainBackground(repainted);
     }
     return QWidget::eventFilter(watched, event);
@@ -284,6 +295,8 @@ void TForm2::fitSurface()
         QPainter(&resized).drawImage(0, 0, m_surface);
         m_surface = std::move(resized);
         m_lastTick.reset();
+        if (m_plainBackground != resolveColour(m_colour).rgb())
+            m_plainBackground.reset();
         if (m_transparent)
             m_shape.reset();
     }
@@ -295,8 +308,7 @@ void TForm2::showEvent(QShowEvent *event)
     if (QWindow *window = windowHandle())
         window->installEventFilter(this);
     // Shown afresh, the window starts from its plain background colour.
-    m_surface = blankSurface();
-    m_lastTick.reset();
+    clearSurface();
     if (m_transparent)
         applyLayeredState();
     FormResize();

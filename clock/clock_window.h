@@ -109,6 +109,8 @@ private:
     void updateShape(const QRegion &changed = QRegion());
     void setWholeShape();
     QImage blankSurface() const;
+    // Starts the surface again from the plain background.
+    void clearSurface();
     void showPlainBackground(const QRegion &area);
     // Brings the surface to the window's size, keeping what was painted. The surface follows the
     // window when it is next painted or read, not at every resize: a burst of wheel notches
@@ -126,6 +128,8 @@ private:
     };
     std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;
+    // The background colour while the surface shows it and nothing else.
+    std::optional<QRgb> m_plainBackground;
     bool m_shapeInParts = false; // parts of the shape were replaced since it was last set whole
     // Where the shape changed in this tick and the last: the X server exposes what a new shape
     // uncovers, and those exposures are the program's own doing, not a system repaint.
