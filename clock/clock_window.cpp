@@ -145,7 +145,7 @@ void TForm2::updateShape(const QRegion &changed)
     m_reshapedNow |= box;
     // Setting the whole shape makes the X server redo its region arithmetic for every rectangle
     // of it and expose all it covers; a tick changes a few pixels.
-    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.added(), m_shape.removed())) {
+    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.flipped())) {
         m_shapeInParts = true;
         return;
     }
@@ -261,10 +261,14 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
         QT_WARNING_POP
-        // What a new shape uncovered already holds the face in the backing store, and so does
-        // all of it while the surface shows nothing but the background: then nothing is
-        // repainted, and a window just mapped is sent once, not once more for its first expose.
+        // The pixels a new shape uncovers are sent by the tick that changed the shape, after the
+        // change: an exposure of nothing else needs nothing, not even Qt's copy of them. Qt must
+        // still see the first one, which tells it that the window can be painted at all.
         const QRegion repainted = (exposed & rect()) - m_reshapedNow - m_reshapedBefore;
+        if (!exposed.isEmpty() && repainted.isEmpty() && testAttribute(Qt::WA_Mapped) && windowHandle()->isExposed())
+            return true;
+        // While the surface shows nothing but the background, the backing store holds it
+        // already: a window just mapped is sent once, not once more for its first exposure.
         if (!repainted.isEmpty() && m_plainBackground != resolveColour(m_colour).rgb())
             showPlainBackground(repainted);
     }

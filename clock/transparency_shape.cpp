@@ -41,7 +41,7 @@ bool TransparencyShape::insideAt(const QImage &surface, int x, int y) const
 }
 
 // Window pixels left..right (excluded) of row y; `changed` grows by those that changed, and the
-// runs of pixels that flipped go to added and removed.
+// runs of pixels that flipped go to m_flipped.
 void TransparencyShape::scanRow(const QImage &surface, int y, int left, int right, QRect &changed)
 {
     std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
@@ -49,10 +49,9 @@ void TransparencyShape::scanRow(const QImage &surface, int y, int left, int righ
     int first = -1;
     int last = -1;
     int runStart = -1;
-    std::uint8_t runValue = 0;
     const auto endRun = [&](int end) {
         if (runStart >= 0)
-            (runValue ? m_added : m_removed).emplace_back(runStart, y, end - runStart, 1);
+            m_flipped.emplace_back(runStart, y, end - runStart, 1);
         runStart = -1;
     };
     for (int x = left; x < right; ++x) {
@@ -65,12 +64,8 @@ void TransparencyShape::scanRow(const QImage &surface, int y, int left, int righ
         if (first < 0)
             first = x;
         last = x;
-        if (runStart >= 0 && runValue != now)
-            endRun(x);
-        if (runStart < 0) {
+        if (runStart < 0)
             runStart = x;
-            runValue = now;
-        }
     }
     endRun(right);
     if (first >= 0)
@@ -92,8 +87,7 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
     const QRect whole(0, 0, w, h);
     const bool sameGround = m_valid && w == m_width && h == m_height && ratio == m_ratio && rgbKey == m_key;
     QRect changed;
-    m_added.clear();
-    m_removed.clear();
+    m_flipped.clear();
     if (!sameGround) {
         m_width = w;
         m_height = h;
@@ -102,7 +96,7 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
         m_inside.assign(std::size_t(w) * std::size_t(h), 0);
         for (int y = 0; y < h; ++y)
             scanRow(*image, y, 0, w, changed);
-        m_added.clear();
+        m_flipped.clear();
         m_valid = true;
         return whole;
     }
@@ -110,7 +104,48 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
     for (const QRect &r : looked)
         for (int y = r.top(); y <= r.bottom(); ++y)
             scanRow(*image, y, r.left(), r.right() + 1, changed);
+    bandFlipped();
     return changed;
+}
+
+void TransparencyShape::bandFlipped()
+{
+    // The area looked at comes as rectangles whose rows interleave; a row's runs from neighbouring
+    // rectangles may touch.
+    std::sort(m_flipped.begin(), m_flipped.end(),
+              [](const QRect &a, const QRect &b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    std::vector<QRect> runs;
+    runs.reserve(m_flipped.size());
+    for (const QRect &r : m_flipped) {
+        if (!runs.empty() && runs.back().y() == r.y() && runs.back().x() + runs.back().width() == r.x())
+            runs.back().setWidth(runs.back().width() + r.width());
+        else
+            runs.push_back(r);
+    }
+    // A row whose runs are those of the row just above joins its band.
+    m_flipped.clear();
+    std::size_t bandStart = 0; // in m_flipped
+    std::size_t row = 0;       // in runs
+    while (row < runs.size()) {
+        std::size_t rowEnd = row;
+        while (rowEnd < runs.size() && runs[rowEnd].y() == runs[row].y())
+            ++rowEnd;
+        const std::size_t count = rowEnd - row;
+        const bool extends = m_flipped.size() - bandStart == count
+            && m_flipped[bandStart].y() + m_flipped[bandStart].height() == runs[row].y()
+            && std::equal(runs.begin() + std::ptrdiff_t(row), runs.begin() + std::ptrdiff_t(rowEnd),
+                          m_flipped.begin() + std::ptrdiff_t(bandStart),
+                          [](const QRect &a, const QRect &b) { return a.x() == b.x() && a.width() == b.width(); });
+        if (extends) {
+            for (std::size_t i = bandStart; i < m_flipped.size(); ++i)
+                m_flipped[i].setHeight(m_flipped[i].height() + 1);
+        } else {
+            bandStart = m_flipped.size();
+            m_flipped.insert(m_flipped.end(), runs.begin() + std::ptrdiff_t(row),
+                             runs.begin() + std::ptrdiff_t(rowEnd));
+        }
+        row = rowEnd;
+    }
 }
 
 QRegion TransparencyShape::region(const QRect &box) const

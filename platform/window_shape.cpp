@@ -25,7 +25,7 @@ xcb_rectangle_t nativeRect(const QRect &r, int scale)
 
 } // namespace
 
-bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed)
+bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &flipped)
 {
     // Other platforms (the offscreen one too) may answer for X11 without an X11 window.
     if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -44,19 +44,15 @@ bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const s
     if (ratio != std::floor(ratio))
         return false;
     const int scale = int(ratio);
-    const auto id = xcb_window_t(window->winId());
-    const auto send = [&](std::uint8_t operation, const std::vector<QRect> &rects) {
-        if (rects.empty())
-            return;
-        std::vector<xcb_rectangle_t> native;
-        native.reserve(rects.size());
-        for (const QRect &r : rects)
-            native.push_back(nativeRect(r, scale));
-        xcb_shape_rectangles(connection, operation, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, id, 0, 0,
-                             std::uint32_t(native.size()), native.data());
-    };
-    send(XCB_SHAPE_SO_SUBTRACT, removed);
-    send(XCB_SHAPE_SO_UNION, added);
+    if (flipped.empty())
+        return true;
+    std::vector<xcb_rectangle_t> native;
+    native.reserve(flipped.size());
+    for (const QRect &r : flipped)
+        native.push_back(nativeRect(r, scale));
+    // One request, so that the server works out the window's new clip and what it exposes once.
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_INVERT, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         xcb_window_t(window->winId()), 0, 0, std::uint32_t(native.size()), native.data());
     // Sent with the tick's pixels; nothing waits for the server.
     xcb_flush(connection);
     return true;
@@ -64,7 +60,7 @@ bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const s
 
 #else
 
-bool reshapeWindowPart(QWindow *, const std::vector<QRect> &, const std::vector<QRect> &) { return false; }
+bool reshapeWindowPart(QWindow *, const std::vector<QRect> &) { return false; }
 
 #endif
 

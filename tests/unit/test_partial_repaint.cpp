@@ -38,6 +38,21 @@ FaceSettings faceWith(int pattern, bool rectangle, bool ellipse, bool reversed)
     return f;
 }
 
+// The X11 rule for YX-banded rectangles, which the server checks before it takes them: a band
+// starts below the one before, and within a band the rectangles share a height and follow one
+// another without overlapping.
+bool isYXBanded(const std::vector<QRect> &rects)
+{
+    for (std::size_t i = 1; i < rects.size(); ++i) {
+        const QRect &before = rects[i - 1];
+        const QRect &r = rects[i];
+        if (r.y() != before.y() ? r.y() < before.y() + before.height()
+                                : r.height() != before.height() || r.x() < before.x() + before.width())
+            return false;
+    }
+    return true;
+}
+
 struct RunCase {
     const char *name;
     int w, h;
@@ -111,10 +126,9 @@ TEST(PartialRepaint, AMinuteOfTicksMatchesFullRepaintsAndFullRescans)
             ASSERT_EQ(partial, full) << "tick " << n;
             if (c.seeThrough) {
                 shape.update(partial, key, changed);
-                for (const QRect &r : shape.removed())
-                    sent -= r;
-                for (const QRect &r : shape.added())
-                    sent |= r;
+                ASSERT_TRUE(isYXBanded(shape.flipped())) << "tick " << n;
+                for (const QRect &r : shape.flipped())
+                    sent ^= r;
                 TransparencyShape rescan;
                 rescan.update(full, key);
                 ASSERT_EQ(shape.region(), rescan.region()) << "tick " << n;
