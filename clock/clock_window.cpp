@@ -2,6 +2,7 @@
 
 #include "clock/hit_zone.h"
 #include "platform/time_source.h"
+#include "platform/window_pixels.h"
 #include "platform/window_shape.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
@@ -40,7 +41,7 @@ TForm2::TForm2(TWendimoreForm &settings)
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() { forgetWindowPixels(windowHandle()); }
 
 void TForm2::FormCreate()
 {
@@ -130,6 +131,8 @@ void TForm2::applyLayeredState()
     m_shape.reset();
     if (m_transparent) {
         updateShape();
+        // What a new shape uncovers must be sent after it; see eventFilter.
+        update();
     } else {
         clearMask();
         m_shapeInParts = false;
@@ -233,7 +236,18 @@ void TForm2::Timer1Timer()
     m_lastTick = LastTick{face, m_measures, size(), ends};
     if (m_transparent)
         updateShape(changed);
-    update(changed);
+    sendToScreen(changed);
+}
+
+void TForm2::sendToScreen(const QRegion &area)
+{
+    // An opaque window takes a tick's pixels straight. Against a see-through shape's many
+    // rectangles the server would clip every put on its own, so those go through Qt's one copy.
+    // Qt's backing store misses what went straight; every repaint Qt makes comes from the
+    // surface, and an exposure it would answer from its store is repainted (eventFilter).
+    if (!m_transparent && testAttribute(Qt::WA_Mapped) && putWindowPixels(windowHandle(), m_surface, area))
+        return;
+    update(area);
 }
 
 void TForm2::showPlainBackground(const QRegion &area)

@@ -112,6 +112,8 @@ private:
     // Starts the surface again from the plain background.
     void clearSurface();
     void showPlainBackground(const QRegion &area);
+    // Shows what the surface holds in `area`.
+    void sendToScreen(const QRegion &area);
     // Brings the surface to the window's size, keeping what was painted. The surface follows the
     // window when it is next painted or read, not at every resize: a burst of wheel notches
     // resizes the window hundreds of times between two ticks.
