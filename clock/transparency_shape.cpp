@@ -44,32 +44,36 @@ bool TransparencyShape::insideAt(const QImage &surface, int x, int y) const
 // runs of pixels that flipped go to m_flipped.
 void TransparencyShape::scanRow(const QImage &surface, int y, int left, int right, QRect &changed)
 {
-    std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
-    const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
-    int first = -1;
-    int last = -1;
-    int runStart = -1;
-    const auto endRun = [&](int end) {
-        if (runStart >= 0)
-            m_flipped.emplace_back(runStart, y, end - runStart, 1);
-        runStart = -1;
-    };
-    for (int x = left; x < right; ++x) {
-        const std::uint8_t now = m_ratio == 1 ? std::uint8_t((pixels[x] & kRgbMask) != m_key) : insideAt(surface, x, y);
-        if (now == inside[x]) {
-            endRun(x);
-            continue;
-        }
-        inside[x] = now;
-        if (first < 0)
-            first = x;
-        last = x;
-        if (runStart < 0)
-            runStart = x;
+    if (m_ratio == 1) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
+        const QRgb key = m_key;
+        scanRuns(y, left, right, changed, [pixels, key](int x) { return (pixels[x] & kRgbMask) != key; });
+    } else {
+        scanRuns(y, left, right, changed, [&](int x) { return insideAt(surface, x, y); });
     }
-    endRun(right);
-    if (first >= 0)
-        changed |= QRect(first, y, last - first + 1, 1);
+}
+
+template <typename InsideAt>
+void TransparencyShape::scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow)
+{
+    std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
+    int first = -1;
+    int x = left;
+    while (x < right) {
+        while (x < right && insideNow(x) == bool(inside[x]))
+            ++x;
+        if (x == right)
+            break;
+        const int start = x;
+        while (x < right && insideNow(x) != bool(inside[x])) {
+            inside[x] ^= 1;
+            ++x;
+        }
+        m_flipped.emplace_back(start, y, x - start, 1);
+        if (first < 0)
+            first = start;
+        changed |= QRect(first, y, x - first, 1);
+    }
 }
 
 QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &area)

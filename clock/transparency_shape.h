@@ -35,6 +35,7 @@ public:
 private:
     bool insideAt(const QImage &surface, int x, int y) const;
     void scanRow(const QImage &surface, int y, int left, int right, QRect &changed);
+    template <typename InsideAt> void scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow);
     // Puts the runs of m_flipped in banded order, joining touching runs and equal rows.
     void bandFlipped();
 
