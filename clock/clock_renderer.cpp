@@ -6,6 +6,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace wendimore {
 
@@ -133,7 +135,10 @@ HandEnds handEnds(int w, int h, const FaceSettings &s, const HandMeasures &hands
     return ends;
 }
 
-QRegion handArea(QPoint centre, QPoint end, int penWidth)
+namespace {
+
+// The boxes of handArea, appended to `boxes`.
+void addHandBoxes(QPoint centre, QPoint end, int penWidth, std::vector<QRect> &boxes)
 {
     // Half the pen and its round cap on every side, a pixel for rounding, and one for the pieces'
     // whole end points, which may lie a pixel off the line.
@@ -142,30 +147,95 @@ QRegion handArea(QPoint centre, QPoint end, int penWidth)
     // making many of them.
     const int span = std::max(std::abs(end.x() - centre.x()), std::abs(end.y() - centre.y()));
     const int pieces = std::max(1, span / std::max(8, 2 * margin));
-    QRegion area;
     QPoint from = centre;
     for (int i = 1; i <= pieces; ++i) {
         // Whole points on the way: every pixel of the line lies within a piece's box, whichever
         // pixel the rasteriser picks, because the box grows by the margin on every side.
         const QPoint to(centre.x() + (end.x() - centre.x()) * i / pieces,
                         centre.y() + (end.y() - centre.y()) * i / pieces);
-        area |= QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
-                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
-                    .adjusted(-margin, -margin, margin, margin);
+        boxes.push_back(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                              QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())))
+                            .adjusted(-margin, -margin, margin, margin));
         from = to;
     }
-    return area;
+}
+
+// The union of `boxes`, built in one sweep from top to bottom in QRegion's banded form; uniting
+// them one at a time would go over the growing region for each.
+QRegion unionOf(const std::vector<QRect> &boxes)
+{
+    std::vector<int> edges;
+    edges.reserve(boxes.size() * 2);
+    for (const QRect &b : boxes) {
+        edges.push_back(b.top());
+        edges.push_back(b.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<QRect> rects;
+    std::vector<std::pair<int, int>> spans;     // [left, right) of the band being built
+    std::vector<std::pair<int, int>> lastSpans; // of the band emitted last
+    std::size_t lastBand = 0;                   // where its rectangles start in `rects`
+    int lastBottom = 0;                         // where it ends, excluded
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e];
+        const int bottom = edges[e + 1];
+        spans.clear();
+        for (const QRect &b : boxes)
+            if (b.top() <= top && b.bottom() + 1 >= bottom)
+                spans.emplace_back(b.left(), b.right() + 1);
+        std::sort(spans.begin(), spans.end());
+        std::size_t merged = 0;
+        for (const auto &s : spans) {
+            if (merged > 0 && s.first <= spans[merged - 1].second)
+                spans[merged - 1].second = std::max(spans[merged - 1].second, s.second);
+            else
+                spans[merged++] = s;
+        }
+        spans.resize(merged);
+        if (spans.empty())
+            continue;
+        if (!lastSpans.empty() && lastBottom == top && spans == lastSpans) {
+            for (std::size_t i = lastBand; i < rects.size(); ++i)
+                rects[i].setBottom(bottom - 1);
+        } else {
+            lastBand = rects.size();
+            for (const auto &s : spans)
+                rects.emplace_back(s.first, top, s.second - s.first, bottom - top);
+            lastSpans = spans;
+        }
+        lastBottom = bottom;
+    }
+    QRegion region;
+    if (!rects.empty())
+        region.setRects(rects.data(), int(rects.size()));
+    return region;
+}
+
+} // namespace
+
+QRegion handArea(QPoint centre, QPoint end, int penWidth)
+{
+    std::vector<QRect> boxes;
+    addHandBoxes(centre, end, penWidth, boxes);
+    return unionOf(boxes);
 }
 
 QRegion changedArea(int w, int h, const HandMeasures &m, const HandEnds &before, const HandEnds &now)
 {
     const QPoint centre(w / 2, h / 2);
     const int penWidths[] = {m.wh, m.wm, m.ws};
-    QRegion area;
+    std::vector<QRect> boxes;
     for (std::size_t i = 0; i < now.size(); ++i)
-        if (before[i] != now[i])
-            area |= handArea(centre, before[i], penWidths[i]) | handArea(centre, now[i], penWidths[i]);
-    return area & QRect(0, 0, w, h);
+        if (before[i] != now[i]) {
+            addHandBoxes(centre, before[i], penWidths[i], boxes);
+            addHandBoxes(centre, now[i], penWidths[i], boxes);
+        }
+    const QRect window(0, 0, w, h);
+    for (QRect &b : boxes)
+        b &= window;
+    boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const QRect &b) { return b.isEmpty(); }), boxes.end());
+    return unionOf(boxes);
 }
 
 void paintFace(Canvas &canvas, int w, int h, const FaceSettings &s, const HandMeasures &hands, const TimeOfDay &time)

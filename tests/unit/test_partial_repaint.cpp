@@ -164,3 +164,35 @@ TEST(PartialRepaint, ASlantedHandsAreaIsFarSmallerThanItsBox)
     EXPECT_TRUE(area.contains(QPoint(960, 540)));
     EXPECT_TRUE(area.contains(QPoint(1285, 865)));
 }
+
+// The area of all hands moving at once is the union of each hand's areas, cut to the window, in
+// the form QRegion itself would give it (so that regions compare equal).
+TEST(PartialRepaint, TheChangedAreaIsTheUnionOfTheHandsAreas)
+{
+    struct Case {
+        const char *name;
+        int w, h;
+        TimeOfDay from, to;
+    };
+    const Case cases[] = {
+        {"all hands move, 200 x 200", 200, 200, {2, 59, 59, 900}, {3, 0, 0, 0}},
+        {"wide and low: hands reach past the edges", 300, 60, {9, 44, 59, 900}, {9, 45, 0, 0}},
+        {"large", 1920, 1080, {7, 29, 59, 950}, {7, 30, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const HandMeasures hands = computeHandMeasures(c.w, c.h, HandPercents{});
+        const FaceSettings face;
+        const HandEnds before = handEnds(c.w, c.h, face, hands, c.from);
+        const HandEnds now = handEnds(c.w, c.h, face, hands, c.to);
+        const QPoint centre(c.w / 2, c.h / 2);
+        const int pens[] = {hands.wh, hands.wm, hands.ws};
+        QRegion expected;
+        for (std::size_t i = 0; i < 3; ++i)
+            if (before[i] != now[i])
+                expected |= handArea(centre, before[i], pens[i]) | handArea(centre, now[i], pens[i]);
+        expected &= QRect(0, 0, c.w, c.h);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(changedArea(c.w, c.h, hands, before, now), expected);
+    }
+}
