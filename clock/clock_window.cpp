@@ -148,7 +148,7 @@ void TForm2::updateShape(const QRegion &changed)
     m_reshapedNow |= box;
     // Setting the whole shape makes the X server redo its region arithmetic for every rectangle
     // of it and expose all it covers; a tick changes a few pixels.
-    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.flipped())) {
+    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.added(), m_shape.removed())) {
         m_shapeInParts = true;
         return;
     }

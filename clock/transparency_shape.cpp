@@ -41,7 +41,7 @@ bool TransparencyShape::insideAt(const QImage &surface, int x, int y) const
 }
 
 // Window pixels left..right (excluded) of row y; `changed` grows by those that changed, and the
-// runs of pixels that flipped go to m_flipped.
+// runs of pixels that flipped go to m_added and m_removed.
 void TransparencyShape::scanRow(const QImage &surface, int y, int left, int right, QRect &changed)
 {
     if (m_ratio == 1) {
@@ -64,12 +64,14 @@ void TransparencyShape::scanRuns(int y, int left, int right, QRect &changed, Ins
             ++x;
         if (x == right)
             break;
+        // A run of pixels flipping the same way.
         const int start = x;
-        while (x < right && insideNow(x) != bool(inside[x])) {
-            inside[x] ^= 1;
+        const bool now = !inside[x];
+        do {
+            inside[x] = now;
             ++x;
-        }
-        m_flipped.emplace_back(start, y, x - start, 1);
+        } while (x < right && bool(inside[x]) != now && insideNow(x) == now);
+        (now ? m_added : m_removed).emplace_back(start, y, x - start, 1);
         if (first < 0)
             first = start;
         changed |= QRect(first, y, x - first, 1);
@@ -91,7 +93,8 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
     const QRect whole(0, 0, w, h);
     const bool sameGround = m_valid && w == m_width && h == m_height && ratio == m_ratio && rgbKey == m_key;
     QRect changed;
-    m_flipped.clear();
+    m_added.clear();
+    m_removed.clear();
     if (!sameGround) {
         m_width = w;
         m_height = h;
@@ -100,7 +103,7 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
         m_inside.assign(std::size_t(w) * std::size_t(h), 0);
         for (int y = 0; y < h; ++y)
             scanRow(*image, y, 0, w, changed);
-        m_flipped.clear();
+        m_added.clear();
         m_valid = true;
         return whole;
     }
@@ -108,45 +111,45 @@ QRect TransparencyShape::update(const QImage &surface, QRgb key, const QRegion &
     for (const QRect &r : looked)
         for (int y = r.top(); y <= r.bottom(); ++y)
             scanRow(*image, y, r.left(), r.right() + 1, changed);
-    bandFlipped();
+    band(m_added);
+    band(m_removed);
     return changed;
 }
 
-void TransparencyShape::bandFlipped()
+void TransparencyShape::band(std::vector<QRect> &rows)
 {
     // The area looked at comes as rectangles whose rows interleave; a row's runs from neighbouring
     // rectangles may touch.
-    std::sort(m_flipped.begin(), m_flipped.end(),
+    std::sort(rows.begin(), rows.end(),
               [](const QRect &a, const QRect &b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
     std::vector<QRect> runs;
-    runs.reserve(m_flipped.size());
-    for (const QRect &r : m_flipped) {
+    runs.reserve(rows.size());
+    for (const QRect &r : rows) {
         if (!runs.empty() && runs.back().y() == r.y() && runs.back().x() + runs.back().width() == r.x())
             runs.back().setWidth(runs.back().width() + r.width());
         else
             runs.push_back(r);
     }
     // A row whose runs are those of the row just above joins its band.
-    m_flipped.clear();
-    std::size_t bandStart = 0; // in m_flipped
+    rows.clear();
+    std::size_t bandStart = 0; // in `rows`
     std::size_t row = 0;       // in runs
     while (row < runs.size()) {
         std::size_t rowEnd = row;
         while (rowEnd < runs.size() && runs[rowEnd].y() == runs[row].y())
             ++rowEnd;
         const std::size_t count = rowEnd - row;
-        const bool extends = m_flipped.size() - bandStart == count
-            && m_flipped[bandStart].y() + m_flipped[bandStart].height() == runs[row].y()
+        const bool extends = rows.size() - bandStart == count
+            && rows[bandStart].y() + rows[bandStart].height() == runs[row].y()
             && std::equal(runs.begin() + std::ptrdiff_t(row), runs.begin() + std::ptrdiff_t(rowEnd),
-                          m_flipped.begin() + std::ptrdiff_t(bandStart),
+                          rows.begin() + std::ptrdiff_t(bandStart),
                           [](const QRect &a, const QRect &b) { return a.x() == b.x() && a.width() == b.width(); });
         if (extends) {
-            for (std::size_t i = bandStart; i < m_flipped.size(); ++i)
-                m_flipped[i].setHeight(m_flipped[i].height() + 1);
+            for (std::size_t i = bandStart; i < rows.size(); ++i)
+                rows[i].setHeight(rows[i].height() + 1);
         } else {
-            bandStart = m_flipped.size();
-            m_flipped.insert(m_flipped.end(), runs.begin() + std::ptrdiff_t(row),
-                             runs.begin() + std::ptrdiff_t(rowEnd));
+            bandStart = rows.size();
+            rows.insert(rows.end(), runs.begin() + std::ptrdiff_t(row), runs.begin() + std::ptrdiff_t(rowEnd));
         }
         row = rowEnd;
     }

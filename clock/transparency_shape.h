@@ -20,11 +20,11 @@ public:
     // Returns the box of window pixels within which the shape changed, empty when it did not;
     // after a new size, ratio or key, the whole window.
     QRect update(const QImage &surface, QRgb key, const QRegion &area = QRegion());
-    // The window pixels that the last update added to the shape or took from it: the old shape
-    // XOR these is the new one. In the X11 shape's YX-banded order: bands from top to bottom, the
-    // rectangles of one band of equal height, left to right and not touching. Empty after a new
-    // size, ratio or key, which changes the whole.
-    const std::vector<QRect> &flipped() const { return m_flipped; }
+    // What the last update added to the shape and took from it. Each in the X11 shape's YX-banded
+    // order: bands from top to bottom, the rectangles of one band of equal height, left to right
+    // and not touching. Empty after a new size, ratio or key, which changes the whole.
+    const std::vector<QRect> &added() const { return m_added; }
+    const std::vector<QRect> &removed() const { return m_removed; }
     // The shape, or its part inside `box`, as a region in QRegion's banded form.
     QRegion region() const { return region(QRect(0, 0, m_width, m_height)); }
     QRegion region(const QRect &box) const;
@@ -36,8 +36,8 @@ private:
     bool insideAt(const QImage &surface, int x, int y) const;
     void scanRow(const QImage &surface, int y, int left, int right, QRect &changed);
     template <typename InsideAt> void scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow);
-    // Puts the runs of m_flipped in banded order, joining touching runs and equal rows.
-    void bandFlipped();
+    // Puts runs of single rows in banded order, joining touching runs and equal rows.
+    static void band(std::vector<QRect> &runs);
 
     int m_width = 0;
     int m_height = 0;
@@ -45,7 +45,8 @@ private:
     QRgb m_key = 0; // without its alpha byte, as the pixels are compared
     bool m_valid = false;
     std::vector<std::uint8_t> m_inside; // one per window pixel, row after row
-    std::vector<QRect> m_flipped;
+    std::vector<QRect> m_added;
+    std::vector<QRect> m_removed;
 };
 
 } // namespace wendimore

@@ -25,7 +25,7 @@ xcb_rectangle_t nativeRect(const QRect &r, int scale)
 
 } // namespace
 
-bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &flipped)
+bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed)
 {
     // Other platforms (the offscreen one too) may answer for X11 without an X11 window.
     if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -44,15 +44,21 @@ bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &flipped)
     if (ratio != std::floor(ratio))
         return false;
     const int scale = int(ratio);
-    if (flipped.empty())
-        return true;
-    std::vector<xcb_rectangle_t> native;
-    native.reserve(flipped.size());
-    for (const QRect &r : flipped)
-        native.push_back(nativeRect(r, scale));
-    // One request, so that the server works out the window's new clip and what it exposes once.
-    xcb_shape_rectangles(connection, XCB_SHAPE_SO_INVERT, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
-                         xcb_window_t(window->winId()), 0, 0, std::uint32_t(native.size()), native.data());
+    const auto id = xcb_window_t(window->winId());
+    const auto send = [&](std::uint8_t operation, const std::vector<QRect> &rects) {
+        if (rects.empty())
+            return;
+        std::vector<xcb_rectangle_t> native;
+        native.reserve(rects.size());
+        for (const QRect &r : rects)
+            native.push_back(nativeRect(r, scale));
+        xcb_shape_rectangles(connection, operation, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0,
+                             std::uint32_t(native.size()), native.data());
+    };
+    // The shape extension has no exclusive or: its "invert" takes the window's shape from the
+    // rectangles given.
+    send(XCB_SHAPE_SO_SUBTRACT, removed);
+    send(XCB_SHAPE_SO_UNION, added);
     // Sent with the tick's pixels; nothing waits for the server.
     xcb_flush(connection);
     return true;
@@ -60,7 +66,7 @@ bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &flipped)
 
 #else
 
-bool reshapeWindowPart(QWindow *, const std::vector<QRect> &) { return false; }
+bool reshapeWindowPart(QWindow *, const std::vector<QRect> &, const std::vector<QRect> &) { return false; }
 
 #endif
 

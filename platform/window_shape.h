@@ -11,12 +11,11 @@ class QWindow;
 
 namespace wendimore {
 
-// Flips the window pixels `flipped` in or out of the window's shape, in one request: those in it
-// leave it, the others join it. The rectangles must be in YX-banded order (bands top to bottom,
-// one height per band, left to right, not overlapping), which spares the server sorting them.
-// Only pixels that really change are named, so that the server exposes nothing else. Returns
-// false where the platform cannot do this (no X11 shape extension, a fractional pixel ratio); the
-// caller then sets the whole shape.
-bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &flipped);
+// Takes `removed` from the window's shape and adds `added` (window pixels). Each list must be in
+// YX-banded order (bands top to bottom, one height per band, left to right, not overlapping),
+// which spares the server sorting it. Only pixels that really change are named, so that the
+// server exposes nothing else. Returns false where the platform cannot do this (no X11 shape
+// extension, a fractional pixel ratio); the caller then sets the whole shape.
+bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed);
 
 } // namespace wendimore

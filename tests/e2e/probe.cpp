@@ -11,6 +11,8 @@
 //   probe differing A.png B.png X Y W H
 //                                  prints how many pixels of that rectangle differ between the two
 //                                  pictures, and the rectangle's pixel count
+//   probe colours X Y W H          prints each colour in that rectangle of the screen as RRGGBB and
+//                                  how many of its pixels have it, one colour per line
 //   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
 //                                  "press X Y BUTTON" (screen coordinates) for every button press
@@ -27,6 +29,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -255,6 +258,16 @@ int main(int argc, char **argv)
     const QImage shot = screen->grabWindow(0).toImage();
     if (args[0] == "screenshot" && args.size() == 2)
         return shot.save(args[1], "PNG") ? 0 : 1;
+    if (args[0] == "colours" && args.size() == 5) {
+        const QRect area = QRect(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt()) & shot.rect();
+        std::map<QRgb, long> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[shot.pixel(x, y) & 0xFFFFFF];
+        for (const auto &[colour, count] : counts)
+            std::printf("%06X %ld\n", colour, count);
+        return 0;
+    }
     if (args[0] == "pixel" && args.size() >= 3 && args.size() % 2 == 1) {
         for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
             const QRgb p = shot.pixel(args[i].toInt(), args[i + 1].toInt());

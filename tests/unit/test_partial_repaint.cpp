@@ -126,9 +126,11 @@ TEST(PartialRepaint, AMinuteOfTicksMatchesFullRepaintsAndFullRescans)
             ASSERT_EQ(partial, full) << "tick " << n;
             if (c.seeThrough) {
                 shape.update(partial, key, changed);
-                ASSERT_TRUE(isYXBanded(shape.flipped())) << "tick " << n;
-                for (const QRect &r : shape.flipped())
-                    sent ^= r;
+                ASSERT_TRUE(isYXBanded(shape.added()) && isYXBanded(shape.removed())) << "tick " << n;
+                for (const QRect &r : shape.removed())
+                    sent -= r;
+                for (const QRect &r : shape.added())
+                    sent |= r;
                 TransparencyShape rescan;
                 rescan.update(full, key);
                 ASSERT_EQ(shape.region(), rescan.region()) << "tick " << n;

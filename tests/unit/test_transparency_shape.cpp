@@ -142,15 +142,17 @@ TEST(TransparencyShape, SaysWhereTheShapeChanged)
         << "outside the area looked at nothing is seen";
     EXPECT_EQ(shape.update(surface, qRgb(255, 255, 255), QRegion(0, 0, 20, 30)), QRect(5, 7, 5, 2));
     EXPECT_EQ(shape.region(QRect(5, 7, 5, 2)), QRegion(5, 7, 1, 1) | QRegion(9, 8, 1, 1));
-    EXPECT_EQ(shape.flipped(), (std::vector<QRect>{QRect(5, 7, 1, 1), QRect(9, 8, 1, 1)}));
+    EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(5, 7, 1, 1), QRect(9, 8, 1, 1)}));
+    EXPECT_TRUE(shape.removed().empty());
 
-    // Pixels flipping either way within one row make one run.
+    // A run that flips both ways within one row gives a run of each.
     for (int x = 3; x < 9; ++x)
         surface.setPixel(x, 8, qRgb(0, 0, 0));
     surface.setPixel(9, 8, qRgb(255, 255, 255));
     surface.setPixel(10, 8, qRgb(0, 0, 0));
     EXPECT_EQ(shape.update(surface, qRgb(255, 255, 255), QRegion(0, 8, 40, 1)), QRect(3, 8, 8, 1));
-    EXPECT_EQ(shape.flipped(), (std::vector<QRect>{QRect(3, 8, 8, 1)}));
+    EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(3, 8, 6, 1), QRect(10, 8, 1, 1)}));
+    EXPECT_EQ(shape.removed(), (std::vector<QRect>{QRect(9, 8, 1, 1)}));
 
     // Rows with the same runs make one band, also where the area looked at is cut into pieces
     // whose runs meet.
@@ -160,7 +162,7 @@ TEST(TransparencyShape, SaysWhereTheShapeChanged)
     surface.setPixel(30, 23, qRgb(0, 0, 0));
     EXPECT_EQ(shape.update(surface, qRgb(255, 255, 255), QRegion(0, 20, 15, 4) | QRegion(15, 20, 25, 4)),
               QRect(12, 20, 19, 4));
-    EXPECT_EQ(shape.flipped(), (std::vector<QRect>{QRect(12, 20, 6, 3), QRect(12, 23, 6, 1), QRect(30, 23, 1, 1)}));
+    EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(12, 20, 6, 3), QRect(12, 23, 6, 1), QRect(30, 23, 1, 1)}));
 }
 
 // On a surface at twice the resolution, a window pixel belongs to the shape when any of its four
