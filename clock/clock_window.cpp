@@ -211,7 +211,7 @@ void TForm2::Timer1Timer()
         clearSurface();
         m_shape.reset();
     }
-    const TimeOfDay now = timeOfDay(currentLocalDateTime().time());
+    const TimeOfDay now = timeOfDay(currentLocalTime());
     FaceSettings face = m_face;
     face.backgroundColour = m_colour;
     const int w = width();

@@ -9,7 +9,7 @@ WENDIMORE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   dpkg-dev file desktop-file-utils appstream groff-base
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev libvulkan-dev
-  libicu-dev
+  libicu-dev tzdata
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev libxcb-shape0-dev
   openbox xfwm4

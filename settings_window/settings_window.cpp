@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -113,6 +114,25 @@ template <class C> C *withHand(C *control, const QString &hint)
     return control;
 }
 
+// Holds the status text where the bar's layout puts it. The label inside takes the box's size as
+// its fixed size, and Qt lays out nothing again for a widget whose size cannot change: a new text
+// every second then only repaints the label, not the whole window.
+class FixedLabelBox : public QWidget {
+public:
+    explicit FixedLabelBox(QWidget *parent) : QWidget(parent), m_label(new QLabel(this)) { }
+    QLabel *label() const { return m_label; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        m_label->setFixedSize(event->size());
+    }
+
+private:
+    QLabel *m_label;
+};
+
 Panel *colourPanel() { return withHand(new Panel, QStringLiteral("Select Color")); }
 
 Panel *rgbPanel(int w, int h)
@@ -199,11 +219,12 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     StatusBar1->setFont(windowFont());
     StatusBar1->setMouseTracking(true);
     StatusBar1->installEventFilter(this);
-    StatusPanel = new QLabel(StatusBar1);
+    auto *panelBox = new FixedLabelBox(StatusBar1);
+    StatusPanel = panelBox->label();
     StatusPanel->setAlignment(Qt::AlignCenter);
     StatusPanel->setMouseTracking(true);
     StatusPanel->installEventFilter(this);
-    StatusBar1->addWidget(StatusPanel, 1);
+    StatusBar1->addWidget(panelBox, 1);
 
     layout->addWidget(PageControl1, 1);
     layout->addWidget(StatusBar1);

@@ -12,8 +12,8 @@ namespace wendimore {
 
 void TWendimoreForm::Timer1Timer()
 {
-    // Laying out and repainting the status bar every second is a good part of the program's whole
-    // cost; nobody sees it while the window is hidden, and showing brings it up to date.
+    // Repainting the status text every second is a steady part of the program's cost; nobody sees
+    // it while the window is hidden, and showing brings it up to date.
     if (isVisible())
         showStatusText();
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QWindow>
 #include <set>
 
@@ -1186,6 +1187,92 @@ TEST_F(SettingsHandlers, StatusTextIsCurrentWhenTheHiddenWindowShows)
     now = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0));
     s.show();
     EXPECT_EQ(s.StatusPanel->text(), QString::fromStdString(statusBarText(now, userIcuLocale())));
+}
+
+// Counts the layout requests that reach the settings window or anything inside it.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~LayoutRequests() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+    // Runs the event loop until a round passes without a request: a window just shown or resized
+    // lays its pages out over several rounds.
+    void settle()
+    {
+        for (int round = 0; round < 50; ++round) {
+            count = 0;
+            QCoreApplication::processEvents();
+            if (count == 0)
+                return;
+        }
+        FAIL() << "the window never stopped laying itself out";
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::LayoutRequest && w && (w == m_window || m_window->isAncestorOf(w)))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+TEST_F(SettingsHandlers, NewStatusTextOnlyRepaintsThePanel)
+{
+    TWendimoreForm &s = *settings;
+    LayoutRequests requests(&s);
+    for (const QSize size : {QSize(480, 219), QSize(426, 266), QSize(700, 300)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        s.resize(size);
+        requests.settle();
+        const QRect panel = s.StatusPanel->geometry();
+        for (const QTime time : {QTime(9, 5, 7), QTime(23, 59, 59), QTime(0, 0, 0)}) {
+            now = QDateTime(QDate(2019, 4, 30), time);
+            s.Timer1Timer();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(s.StatusPanel->text(), QString::fromStdString(statusBarText(now, userIcuLocale())));
+            EXPECT_EQ(requests.count, 0) << "a new text laid the window out again";
+            EXPECT_EQ(s.StatusPanel->geometry(), panel);
+        }
+    }
+}
+
+TEST_F(SettingsHandlers, StatusBarLooksLikeALabelLaidOutByTheBar)
+{
+    // The same bar built the plain way, its label taking the whole width through the bar's layout.
+    QStatusBar plain;
+    plain.setSizeGripEnabled(false);
+    plain.setFixedHeight(19);
+    plain.setFont(settings->StatusBar1->font());
+    auto *label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    plain.addWidget(label, 1);
+    TWendimoreForm &s = *settings;
+    // The design size, the first start's, and back after a resize.
+    for (const QSize size : {QSize(480, 219), QSize(426, 266), QSize(424, 245), QSize(900, 300), QSize(480, 219)}) {
+        SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        s.resize(size);
+        QCoreApplication::processEvents();
+        for (const QDateTime &when :
+             {QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7)), QDateTime(QDate(2019, 4, 30), QTime(23, 59, 59))}) {
+            now = when;
+            s.Timer1Timer();
+            label->setText(s.StatusPanel->text());
+            plain.resize(s.StatusBar1->size());
+            plain.show();
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(label->text().isEmpty());
+            EXPECT_EQ(s.StatusPanel->geometry().size(), label->size());
+            // Compared as opaque pixels: a grab may come with or without an alpha channel.
+            EXPECT_EQ(s.StatusBar1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                      plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 TEST_F(SettingsHandlers, StatusHintIsSetByMouseMovesOverTheBar)
