@@ -201,13 +201,25 @@ std::string statusBarText(const QDateTime &local, const std::string &icuLocale)
 {
     if (!local.isValid())
         return {};
+    // The date's part changes once a day (eras begin at midnight too), and building it asks ICU for
+    // a calendar and the weekday names: the status bar shows a new text every second.
+    struct DatePart {
+        QDate date;
+        std::string locale;
+        std::string text;
+    };
+    thread_local DatePart last;
     const QDate date = local.date();
+    if (date != last.date || icuLocale != last.locale) {
+        const EraText era = eraOf(wallClockInstant(local), icuLocale);
+        last = DatePart{date, icuLocale,
+                        fourDigits(date.year()) + "年(" + era.name + std::to_string(era.year) + "年) "
+                            + std::to_string(date.month()) + "月" + std::to_string(date.day()) + "日 "
+                            + weekdayName(icu::Locale(icuLocale.c_str()), date.dayOfWeek())};
+    }
     const QTime time = local.time();
-    const UDate instant = wallClockInstant(local);
-    const EraText era = eraOf(instant, icuLocale);
-    return fourDigits(date.year()) + "年(" + era.name + std::to_string(era.year) + "年) " + std::to_string(date.month())
-        + "月" + std::to_string(date.day()) + "日 " + weekdayName(icu::Locale(icuLocale.c_str()), date.dayOfWeek())
-        + " " + twoDigits(time.hour()) + "時" + twoDigits(time.minute()) + "分" + twoDigits(time.second()) + "秒";
+    return last.text + " " + twoDigits(time.hour()) + "時" + twoDigits(time.minute()) + "分" + twoDigits(time.second())
+        + "秒";
 }
 
 std::string statusBarHint(const QDateTime &local, const std::string &icuLocale)
