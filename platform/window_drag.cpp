@@ -1,9 +1,10 @@
 #include "platform/window_drag.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #ifdef WENDIMORE_HAVE_XCB
+#include "platform/x11_connection.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -32,10 +33,10 @@ template <typename T> std::unique_ptr<T, decltype(&std::free)> owned(T *reply) {
 // The X connection and window behind `window`, or no connection off X11.
 X11Window x11Window(QWindow *window)
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !window)
+    xcb_connection_t *connection = x11ConnectionOf(window);
+    if (!connection)
         return {};
-    X11Window w{x11->connection(), XCB_WINDOW_NONE, xcb_window_t(window->winId())};
+    X11Window w{connection, XCB_WINDOW_NONE, xcb_window_t(window->winId())};
     auto geometry = owned(xcb_get_geometry_reply(w.connection, xcb_get_geometry(w.connection, w.window), nullptr));
     if (!geometry)
         return {};

@@ -1,13 +1,13 @@
 #include "platform/window_pixels.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #ifdef WENDIMORE_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
+#include "platform/x11_connection.h"
+
 #include <xcb/xcb.h>
 
-#include <QtEndian>
+#include <QSysInfo>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -32,14 +32,6 @@ std::unordered_map<xcb_window_t, WindowTarget> &targets()
 {
     static std::unordered_map<xcb_window_t, WindowTarget> known;
     return known;
-}
-
-xcb_connection_t *connectionFor(const QWindow *window)
-{
-    if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 // A window of depth 24 whose pixels are 32 bits with red, green and blue in bytes 2, 1 and 0 of a
@@ -83,7 +75,7 @@ WindowTarget learn(xcb_connection_t *connection, xcb_window_t id)
 
 bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area)
 {
-    xcb_connection_t *connection = connectionFor(window);
+    xcb_connection_t *connection = x11ConnectionOf(window);
     if (!connection || image.format() != QImage::Format_RGB32)
         return false;
     const qreal ratio = image.devicePixelRatio();
@@ -127,7 +119,7 @@ void forgetWindowPixels(QWindow *window)
     const auto known = targets().find(xcb_window_t(window->winId()));
     if (known == targets().end())
         return;
-    if (xcb_connection_t *connection = connectionFor(window); connection && known->second.gc)
+    if (xcb_connection_t *connection = x11ConnectionOf(window); connection && known->second.gc)
         xcb_free_gc(connection, known->second.gc);
     targets().erase(known);
 }

@@ -1,10 +1,10 @@
 #include "platform/window_shape.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #ifdef WENDIMORE_XCB_SHAPE
-#include <QtGui/qguiapplication_platform.h>
+#include "platform/x11_connection.h"
+
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -27,11 +27,7 @@ xcb_rectangle_t nativeRect(const QRect &r, int scale)
 
 bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed)
 {
-    // Other platforms (the offscreen one too) may answer for X11 without an X11 window.
-    if (!window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11ConnectionOf(window);
     if (!connection)
         return false;
     // Asked of the server once; the answer is cached by xcb.

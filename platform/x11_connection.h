@@ -1,0 +1,12 @@
+#pragma once
+// The X connection behind the program's windows, for the few requests Qt has no call for.
+struct xcb_connection_t;
+class QWindow;
+
+namespace wendimore {
+
+// The connection behind `window`, or null where it is not an X11 window: another platform (the
+// offscreen one may answer for X11 without an X11 window), or no native window yet.
+xcb_connection_t *x11ConnectionOf(const QWindow *window);
+
+} // namespace wendimore
