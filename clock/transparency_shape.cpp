@@ -9,12 +9,6 @@ namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 
-struct Run {
-    int left;
-    int right; // excluded
-    friend bool operator==(const Run &, const Run &) = default;
-};
-
 } // namespace
 
 void TransparencyShape::reset()
@@ -160,18 +154,9 @@ QRegion TransparencyShape::region(const QRect &box) const
     const QRect within = box & QRect(0, 0, m_width, m_height);
     if (within.isEmpty())
         return QRegion();
-    // Rows with equal runs merge into one band, which keeps the region in QRegion's own banded
-    // form: sorted by top then left, one height per band, no touching neighbours.
+    // The runs of every row, then banded: QRegion's own form.
     std::vector<QRect> rects;
-    std::vector<Run> band;
-    std::vector<Run> row;
-    int bandTop = within.top();
-    auto closeBand = [&](int end) {
-        for (const Run &run : band)
-            rects.emplace_back(run.left, bandTop, run.right - run.left, end - bandTop);
-    };
     for (int y = within.top(); y <= within.bottom(); ++y) {
-        row.clear();
         const std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
         int x = within.left();
         const int right = within.right() + 1;
@@ -183,15 +168,10 @@ QRegion TransparencyShape::region(const QRect &box) const
             const int left = x;
             while (x < right && inside[x])
                 ++x;
-            row.push_back(Run{left, x});
-        }
-        if (y == within.top() || row != band) {
-            closeBand(y);
-            band.swap(row);
-            bandTop = y;
+            rects.emplace_back(left, y, x - left, 1);
         }
     }
-    closeBand(within.bottom() + 1);
+    band(rects);
     QRegion region;
     if (!rects.empty())
         region.setRects(rects.data(), int(rects.size()));

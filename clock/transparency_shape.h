@@ -37,7 +37,7 @@ private:
     void scanRow(const QImage &surface, int y, int left, int right, QRect &changed);
     template <typename InsideAt> void scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow);
     // Puts runs of single rows in banded order, joining touching runs and equal rows.
-    static void band(std::vector<QRect> &runs);
+    static void band(std::vector<QRect> &rows);
 
     int m_width = 0;
     int m_height = 0;
