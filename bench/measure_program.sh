@@ -69,8 +69,10 @@ else
   } >"$INI"
 fi
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-HZ=$(getconf CLK_TCK)
+# CPU time in nanoseconds, summed over the process's threads: the scheduler's own account is exact,
+# where utime+stime from /proc/PID/stat counts in whole clock ticks (10 ms, which is 50 us per
+# 100 ms tick over 20 s).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 
 # Starts one client on a display of its own; sets CLIENT_PID and SERVER_PID.
 start_client() {
@@ -87,7 +89,7 @@ start_client() {
 }
 
 # Microseconds of CPU per 100 ms tick over the measured seconds.
-per_tick() { awk -v t="$1" -v hz="$HZ" -v s="$MEASURE" 'BEGIN { printf "%.0f", t / hz / (s * 10) * 1e6 }'; }
+per_tick() { awk -v t="$1" -v s="$MEASURE" 'BEGIN { printf "%.0f", t / (s * 10) / 1e3 }'; }
 
 RESULTS=$WORK/results
 : >"$RESULTS"
@@ -105,15 +107,15 @@ for round in $(seq 1 "$ROUNDS"); do
   sleep "$SETTLE"
   declare -A before=()
   for who in "${!client[@]}"; do
-    before[$who.c]=$(cpu_ticks "${client[$who]}")
-    before[$who.x]=$(cpu_ticks "${server[$who]}")
+    before[$who.c]=$(cpu_ns "${client[$who]}")
+    before[$who.x]=$(cpu_ns "${server[$who]}")
   done
   sleep "$MEASURE"
   line="round $round:"
   for who in wendimore floor; do
     [ -n "${client[$who]:-}" ] || continue
-    c=$(per_tick $(($(cpu_ticks "${client[$who]}") - before[$who.c])))
-    x=$(per_tick $(($(cpu_ticks "${server[$who]}") - before[$who.x])))
+    c=$(per_tick $(($(cpu_ns "${client[$who]}") - before[$who.c])))
+    x=$(per_tick $(($(cpu_ns "${server[$who]}") - before[$who.x])))
     line+=" $who ${c}+${x}=$((c + x)) us/tick (client+X)"
     echo "$who $c $x" >>"$RESULTS"
   done

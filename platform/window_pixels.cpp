@@ -11,8 +11,16 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
+#endif
+
+#ifdef WENDIMORE_XCB_SHM
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+#include <xcb/xcbext.h>
 #endif
 
 namespace wendimore {
@@ -71,6 +79,152 @@ WindowTarget learn(xcb_connection_t *connection, xcb_window_t id)
     return target;
 }
 
+// The connection's buffer holds 16 KiB: pixels beyond that leave in a write of their own per
+// request. A tick with more goes through shared memory where the server offers it; an area
+// larger than the shared memory (a whole window repainted) still goes through the socket.
+constexpr std::size_t kSharedFrom = 16 * 1024;
+constexpr std::size_t kSharedCapacity = 2 * 1024 * 1024;
+
+#ifdef WENDIMORE_XCB_SHM
+
+// Memory shared with a local X server, in which a tick's pixels are staged: the requests then
+// carry no pixels and leave together in one write, and the server copies from the memory.
+class SharedStaging {
+public:
+    // The memory, free to be written once the server has read what the last puts sent from it;
+    // null where the server cannot share memory with this process (a remote display, another
+    // machine or namespace, no extension).
+    std::uint8_t *acquire(xcb_connection_t *connection)
+    {
+        if (connection != m_connection) {
+            release();
+            m_connection = connection;
+            attach();
+        }
+        if (m_memory && m_pending) {
+            // The answer to a request sent after the last puts comes once they were carried out;
+            // a tenth of a second later it is normally here already.
+            void *reply = nullptr;
+            xcb_generic_error_t *error = nullptr;
+            if (!xcb_poll_for_reply(connection, *m_pending, &reply, &error))
+                reply = xcb_wait_for_reply(connection, *m_pending, &error);
+            std::free(reply);
+            std::free(error);
+            m_pending.reset();
+        }
+        return m_memory;
+    }
+
+    xcb_shm_seg_t segment() const { return m_segment; }
+
+    // After the puts from the memory: asks the server for something it answers only after them.
+    void sent() { m_pending = xcb_get_input_focus(m_connection).sequence; }
+
+private:
+    void attach()
+    {
+        const xcb_query_extension_reply_t *extension = xcb_get_extension_data(m_connection, &xcb_shm_id);
+        if (!extension || !extension->present)
+            return;
+        const int id = shmget(IPC_PRIVATE, kSharedCapacity, IPC_CREAT | 0600);
+        if (id < 0)
+            return;
+        void *memory = shmat(id, nullptr, 0);
+        if (memory == reinterpret_cast<void *>(-1)) {
+            shmctl(id, IPC_RMID, nullptr);
+            return;
+        }
+        const xcb_shm_seg_t segment = xcb_generate_id(m_connection);
+        std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+            xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment, std::uint32_t(id), 1)),
+            &std::free);
+        // Once both sides have attached it, the memory is marked to go when both let go of it,
+        // whatever way the program ends.
+        shmctl(id, IPC_RMID, nullptr);
+        if (error) {
+            shmdt(memory);
+            return;
+        }
+        m_segment = segment;
+        m_memory = static_cast<std::uint8_t *>(memory);
+    }
+
+    void release()
+    {
+        if (m_memory)
+            shmdt(m_memory);
+        m_memory = nullptr;
+        m_segment = 0;
+        m_pending.reset();
+    }
+
+    xcb_connection_t *m_connection = nullptr;
+    xcb_shm_seg_t m_segment = 0;
+    std::uint8_t *m_memory = nullptr;
+    std::optional<unsigned int> m_pending;
+};
+
+SharedStaging &sharedStaging()
+{
+    static SharedStaging staging;
+    return staging;
+}
+
+// Puts `pieces` (image pixels) through shared memory; false, having sent nothing, where there is
+// none.
+bool putShared(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t gc, const QImage &image,
+               const std::vector<QRect> &pieces)
+{
+    std::uint8_t *memory = sharedStaging().acquire(connection);
+    if (!memory)
+        return false;
+    std::size_t offset = 0;
+    for (const QRect &r : pieces) {
+        const std::size_t rowBytes = std::size_t(r.width()) * 4;
+        for (int y = 0; y < r.height(); ++y)
+            std::memcpy(memory + offset + std::size_t(y) * rowBytes,
+                        image.constScanLine(r.top() + y) + std::size_t(r.left()) * 4, rowBytes);
+        xcb_shm_put_image(connection, id, gc, std::uint16_t(r.width()), std::uint16_t(r.height()), 0, 0,
+                          std::uint16_t(r.width()), std::uint16_t(r.height()), std::int16_t(r.left()),
+                          std::int16_t(r.top()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, sharedStaging().segment(),
+                          std::uint32_t(offset));
+        offset += rowBytes * std::size_t(r.height());
+    }
+    sharedStaging().sent();
+    return true;
+}
+
+#else
+
+bool putShared(xcb_connection_t *, xcb_window_t, xcb_gcontext_t, const QImage &, const std::vector<QRect> &)
+{
+    return false;
+}
+
+#endif
+
+// Puts `pieces` (image pixels) in requests that carry them, in bands of rows where a piece is
+// larger than a request may be.
+void putThroughSocket(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t gc, const QImage &image,
+                      const std::vector<QRect> &pieces)
+{
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64;
+    std::vector<std::uint32_t> rows;
+    for (const QRect &r : pieces) {
+        const int bandHeight = std::max(1, int(maxBytes / (std::size_t(r.width()) * 4)));
+        for (int top = r.top(); top <= r.bottom(); top += bandHeight) {
+            const int height = std::min(bandHeight, r.bottom() + 1 - top);
+            rows.resize(std::size_t(r.width()) * std::size_t(height));
+            for (int y = 0; y < height; ++y)
+                std::memcpy(rows.data() + std::size_t(y) * std::size_t(r.width()),
+                            image.constScanLine(top + y) + std::size_t(r.left()) * 4, std::size_t(r.width()) * 4);
+            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc, std::uint16_t(r.width()),
+                          std::uint16_t(height), std::int16_t(r.left()), std::int16_t(top), 0, 24,
+                          std::uint32_t(rows.size() * 4), reinterpret_cast<const std::uint8_t *>(rows.data()));
+        }
+    }
+}
+
 } // namespace
 
 bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area)
@@ -88,25 +242,18 @@ bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area)
     if (!known->second.direct)
         return false;
     const int scale = int(ratio);
-    // A request holds at most this many bytes of pixels; a larger area goes in bands of rows.
-    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64;
-    std::vector<std::uint32_t> rows;
+    std::vector<QRect> pieces;
+    std::size_t bytes = 0;
     for (const QRect &windowRect : area) {
         const QRect r = QRect(windowRect.topLeft() * scale, windowRect.size() * scale) & image.rect();
         if (r.isEmpty())
             continue;
-        const int bandHeight = std::max(1, int(maxBytes / (std::size_t(r.width()) * 4)));
-        for (int top = r.top(); top <= r.bottom(); top += bandHeight) {
-            const int height = std::min(bandHeight, r.bottom() + 1 - top);
-            rows.resize(std::size_t(r.width()) * std::size_t(height));
-            for (int y = 0; y < height; ++y)
-                std::memcpy(rows.data() + std::size_t(y) * std::size_t(r.width()),
-                            image.constScanLine(top + y) + std::size_t(r.left()) * 4, std::size_t(r.width()) * 4);
-            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, known->second.gc, std::uint16_t(r.width()),
-                          std::uint16_t(height), std::int16_t(r.left()), std::int16_t(top), 0, 24,
-                          std::uint32_t(rows.size() * 4), reinterpret_cast<const std::uint8_t *>(rows.data()));
-        }
+        pieces.push_back(r);
+        bytes += std::size_t(r.width()) * std::size_t(r.height()) * 4;
     }
+    const xcb_gcontext_t gc = known->second.gc;
+    if (bytes <= kSharedFrom || bytes > kSharedCapacity || !putShared(connection, id, gc, image, pieces))
+        putThroughSocket(connection, id, gc, image, pieces);
     // Nothing waits for the server.
     xcb_flush(connection);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Sends pixels straight to a top-level window on the display, past the toolkit's backing store: a
-// tick changes a few small areas, and each goes out as one request with nothing copied twice.
+// tick changes a few small areas. A few kilobytes go in the requests themselves; more are staged in
+// memory shared with a local X server, so that the requests stay small and leave in one write.
 #include <QImage>
 #include <QRegion>
 

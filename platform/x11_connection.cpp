@@ -12,10 +12,19 @@ namespace wendimore {
 xcb_connection_t *x11ConnectionOf(const QWindow *window)
 {
 #ifdef WENDIMORE_HAVE_XCB
-    if (!qGuiApp || !window || !window->handle() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!qGuiApp || !window || !window->handle())
         return nullptr;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
+    // One application has one connection; a tick asks for it, so it is looked up once.
+    static const QGuiApplication *lookedUpFor = nullptr;
+    static xcb_connection_t *connection = nullptr;
+    if (lookedUpFor != qGuiApp) {
+        lookedUpFor = qGuiApp;
+        const auto *x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+            ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+            : nullptr;
+        connection = x11 ? x11->connection() : nullptr;
+    }
+    return connection;
 #else
     Q_UNUSED(window);
     return nullptr;

@@ -11,7 +11,7 @@ WENDIMORE_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev libvulkan-dev
   libicu-dev tzdata
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev libxcb-shape0-dev
+  xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev libxcb-shape0-dev libxcb-shm0-dev
   openbox xfwm4
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
 )

@@ -1,11 +1,15 @@
 # A running clock, opaque and see-through: after seconds of ticks the screen holds the face and
 # nothing else. A tick sends only the boxes of the hands that moved, straight to the window or
 # through Qt; a box sent to the wrong place, in the wrong pixel format or not at all would leave
-# colours that are not the face's, or a trail of second hands.
+# colours that are not the face's, or a trail of second hands. A large clock's boxes are more than
+# the requests carry themselves and go through memory shared with the X server.
 source "$(dirname "$0")/lib.sh"
 
 # From here the program's wall clock runs.
 FROZEN_TIME="@2024-05-01 10:29:50"
+
+# The clock window's side; the window sits at (0, 0).
+SIDE=200
 
 # face_colours_only WHAT ALLOWED...: every pixel of the clock window has one of the colours given.
 face_colours_only() {
@@ -13,19 +17,21 @@ face_colours_only() {
   shift
   while read -r colour count; do
     [[ " $* " == *" $colour "* ]] || fail "$what: $count pixels of colour $colour in the clock window"
-  done < <("$PROBE" colours 0 0 200 200)
+  done < <("$PROBE" colours 0 0 "$SIDE" "$SIDE")
 }
 
 # red_pixels: how many pixels of the clock window show the second hand's red.
-red_pixels() { "$PROBE" colours 0 0 200 200 | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
+red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
 
 # check_ticking WHAT ALLOWED...: the face keeps its colours while the second hand sweeps, and the
 # hand stays about as large as it was instead of leaving a trail.
 check_ticking() {
   local what=$1 before after
   shift
-  wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
-  wait_until 10 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
+  wait_until 15 "the clock window at (0, 0), $SIDE x $SIDE" window_is UTILITY "0 0 $SIDE $SIDE" || finish
+  # Halfway along the hour hand, which points to half past ten.
+  local on_hour=$((SIDE / 2 - SIDE / 8))
+  wait_until 10 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish
   sleep 1
   face_colours_only "$what, at first" "$@"
   before=$(red_pixels)
@@ -47,6 +53,12 @@ face="FFFFFF 4FBFFF 808080 0000FF 00FF00 FF0000"
 printf '[OPTION]\r\nShowBoth9=0\r\n' >"$INI"
 start_app
 check_ticking "opaque" $face
+
+SIDE=700
+printf '[OPTION]\r\nLeft0=0\r\nTop0=0\r\nWidth0=700\r\nHeight0=700\r\nShowBoth9=0\r\n' >"$INI"
+start_app
+check_ticking "opaque large" $face
+SIDE=200
 
 # Seen through, the window behind shows where the face has its background.
 printf '[OPTION]\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\n' >"$INI"
