@@ -241,11 +241,10 @@ void TForm2::Timer1Timer()
 
 void TForm2::sendToScreen(const QRegion &area)
 {
-    // An opaque window takes a tick's pixels straight. Against a see-through shape's many
-    // rectangles the server would clip every put on its own, so those go through Qt's one copy.
-    // Qt's backing store misses what went straight; every repaint Qt makes comes from the
-    // surface, and an exposure it would answer from its store is repainted (eventFilter).
-    if (!m_transparent && testAttribute(Qt::WA_Mapped) && putWindowPixels(windowHandle(), m_surface, area))
+    // A tick's pixels go straight to the window. Qt's backing store misses them; every repaint Qt
+    // makes comes from the surface, and an exposure it would answer from its store is repainted
+    // (eventFilter).
+    if (testAttribute(Qt::WA_Mapped) && putWindowPixels(windowHandle(), m_surface, area))
         return;
     update(area);
 }

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <QSysInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -30,10 +31,11 @@ namespace wendimore {
 namespace {
 
 // What is known of one window: whether its pixels take QImage's RGB32 bytes as they are, and the
-// graphics context the puts go through.
+// graphics contexts the puts go through: one unclipped, one clipped to the area of each put.
 struct WindowTarget {
     bool direct = false;
     xcb_gcontext_t gc = 0;
+    xcb_gcontext_t clippedGc = 0;
 };
 
 std::unordered_map<xcb_window_t, WindowTarget> &targets()
@@ -72,18 +74,23 @@ WindowTarget learn(xcb_connection_t *connection, xcb_window_t id)
                         && visual.data->green_mask == 0x00FF00 && visual.data->blue_mask == 0x0000FF;
     if (!visualFits)
         return target;
-    target.gc = xcb_generate_id(connection);
     const std::uint32_t noExposures = 0;
+    target.gc = xcb_generate_id(connection);
     xcb_create_gc(connection, target.gc, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    target.clippedGc = xcb_generate_id(connection);
+    xcb_create_gc(connection, target.clippedGc, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     target.direct = true;
     return target;
 }
 
 // The connection's buffer holds 16 KiB: pixels beyond that leave in a write of their own per
-// request. A tick with more goes through shared memory where the server offers it; an area
-// larger than the shared memory (a whole window repainted) still goes through the socket.
+// request. A tick with more goes through shared memory where the server offers it; an area whose
+// bounding box is larger than the shared memory (a whole window repainted) still goes through the
+// socket.
 constexpr std::size_t kSharedFrom = 16 * 1024;
 constexpr std::size_t kSharedCapacity = 2 * 1024 * 1024;
+// Pixels in one request through the socket, at most.
+constexpr std::size_t kBandBytes = 256 * 1024;
 
 #ifdef WENDIMORE_XCB_SHM
 
@@ -170,33 +177,41 @@ SharedStaging &sharedStaging()
     return staging;
 }
 
-// Puts `pieces` (image pixels) through shared memory; false, having sent nothing, where there is
-// none.
-bool putShared(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t gc, const QImage &image,
-               const std::vector<QRect> &pieces)
+// Puts `pieces` (image pixels, in banded order) through shared memory, as one image of their
+// bounding box `box` clipped to them: the server works out once where they meet the window's own
+// clip, which for a see-through window has thousands of rectangles, instead of once per piece.
+// Only the pieces are written; the server reads nothing else. False, having sent nothing, where
+// there is no shared memory.
+bool putShared(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t clippedGc, const QImage &image,
+               const std::vector<QRect> &pieces, const QRect &box)
 {
     std::uint8_t *memory = sharedStaging().acquire(connection);
     if (!memory)
         return false;
-    std::size_t offset = 0;
+    const std::size_t stride = std::size_t(box.width()) * 4;
+    std::vector<xcb_rectangle_t> clip;
+    clip.reserve(pieces.size());
     for (const QRect &r : pieces) {
-        const std::size_t rowBytes = std::size_t(r.width()) * 4;
+        std::uint8_t *to = memory + std::size_t(r.top() - box.top()) * stride + std::size_t(r.left() - box.left()) * 4;
         for (int y = 0; y < r.height(); ++y)
-            std::memcpy(memory + offset + std::size_t(y) * rowBytes,
-                        image.constScanLine(r.top() + y) + std::size_t(r.left()) * 4, rowBytes);
-        xcb_shm_put_image(connection, id, gc, std::uint16_t(r.width()), std::uint16_t(r.height()), 0, 0,
-                          std::uint16_t(r.width()), std::uint16_t(r.height()), std::int16_t(r.left()),
-                          std::int16_t(r.top()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, sharedStaging().segment(),
-                          std::uint32_t(offset));
-        offset += rowBytes * std::size_t(r.height());
+            std::memcpy(to + std::size_t(y) * stride, image.constScanLine(r.top() + y) + std::size_t(r.left()) * 4,
+                        std::size_t(r.width()) * 4);
+        clip.push_back(xcb_rectangle_t{std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()),
+                                       std::uint16_t(r.height())});
     }
+    xcb_set_clip_rectangles(connection, XCB_CLIP_ORDERING_YX_BANDED, clippedGc, 0, 0, std::uint32_t(clip.size()),
+                            clip.data());
+    xcb_shm_put_image(connection, id, clippedGc, std::uint16_t(box.width()), std::uint16_t(box.height()), 0, 0,
+                      std::uint16_t(box.width()), std::uint16_t(box.height()), std::int16_t(box.x()),
+                      std::int16_t(box.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, sharedStaging().segment(), 0);
     sharedStaging().sent();
     return true;
 }
 
 #else
 
-bool putShared(xcb_connection_t *, xcb_window_t, xcb_gcontext_t, const QImage &, const std::vector<QRect> &)
+bool putShared(xcb_connection_t *, xcb_window_t, xcb_gcontext_t, const QImage &, const std::vector<QRect> &,
+               const QRect &)
 {
     return false;
 }
@@ -208,7 +223,9 @@ bool putShared(xcb_connection_t *, xcb_window_t, xcb_gcontext_t, const QImage &,
 void putThroughSocket(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t gc, const QImage &image,
                       const std::vector<QRect> &pieces)
 {
-    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64;
+    // Each request this large leaves in a write of its own anyway; larger ones would only need a
+    // larger copy, which the allocator may then keep.
+    const std::size_t maxBytes = std::min(kBandBytes, std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 64);
     std::vector<std::uint32_t> rows;
     for (const QRect &r : pieces) {
         const int bandHeight = std::max(1, int(maxBytes / (std::size_t(r.width()) * 4)));
@@ -242,18 +259,23 @@ bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area)
     if (!known->second.direct)
         return false;
     const int scale = int(ratio);
+    // In banded order, as the region's own rectangles are; scaling by a whole number keeps it.
     std::vector<QRect> pieces;
+    QRect box;
     std::size_t bytes = 0;
     for (const QRect &windowRect : area) {
         const QRect r = QRect(windowRect.topLeft() * scale, windowRect.size() * scale) & image.rect();
         if (r.isEmpty())
             continue;
         pieces.push_back(r);
+        box |= r;
         bytes += std::size_t(r.width()) * std::size_t(r.height()) * 4;
     }
-    const xcb_gcontext_t gc = known->second.gc;
-    if (bytes <= kSharedFrom || bytes > kSharedCapacity || !putShared(connection, id, gc, image, pieces))
-        putThroughSocket(connection, id, gc, image, pieces);
+    const std::size_t boxBytes = std::size_t(box.width()) * std::size_t(box.height()) * 4;
+    const WindowTarget &target = known->second;
+    if (bytes <= kSharedFrom || boxBytes > kSharedCapacity
+        || !putShared(connection, id, target.clippedGc, image, pieces, box))
+        putThroughSocket(connection, id, target.gc, image, pieces);
     // Nothing waits for the server.
     xcb_flush(connection);
     return true;
@@ -266,8 +288,10 @@ void forgetWindowPixels(QWindow *window)
     const auto known = targets().find(xcb_window_t(window->winId()));
     if (known == targets().end())
         return;
-    if (xcb_connection_t *connection = x11ConnectionOf(window); connection && known->second.gc)
+    if (xcb_connection_t *connection = x11ConnectionOf(window); connection && known->second.direct) {
         xcb_free_gc(connection, known->second.gc);
+        xcb_free_gc(connection, known->second.clippedGc);
+    }
     targets().erase(known);
 }
 

@@ -62,8 +62,13 @@ SIDE=200
 
 # Seen through, the window behind shows where the face has its background.
 printf '[OPTION]\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\n' >"$INI"
-start_target 0 0 300 300 || finish
+start_target 0 0 800 800 || finish
 start_app
 check_ticking "see-through" FF00FF $face
+
+SIDE=700
+printf '[OPTION]\r\nLeft0=0\r\nTop0=0\r\nWidth0=700\r\nHeight0=700\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\n' >"$INI"
+start_app
+check_ticking "see-through large" FF00FF $face
 
 finish

@@ -1,7 +1,7 @@
-// Pixels put straight to a real window on an X server read back as they were put: in requests that
-// carry them, through shared memory, in bands when an area is larger than either, and when one put
-// follows another at once, so that the memory is written again while the server may still be
-// reading the last put from it.
+// Pixels put straight to a real window on an X server read back as they were put, and nothing
+// else changes: in requests that carry them, through shared memory, in bands when an area is larger
+// than either, and when one put follows another at once, so that the memory is written again while the server may still
+// be reading the last put from it.
 #include "platform/window_pixels.h"
 #include "platform/x11_connection.h"
 
@@ -106,12 +106,16 @@ TEST_F(WindowPixels, AreasOfEverySizeReadBackAsPut)
         {"a box wider than the rest, through shared memory", QRegion(0, 400, kWidth, 60)},
         {"the whole window, more than the shared memory holds", QRegion(0, 0, kWidth, kHeight)},
     };
+    const QImage underneath = pattern(0);
     int seed = 1;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(putWindowPixels(&m_window, underneath, QRegion(0, 0, kWidth, kHeight)));
         const QImage image = pattern(seed++);
         ASSERT_TRUE(putWindowPixels(&m_window, image, c.area));
         EXPECT_TRUE(shows(image, c.area));
+        // Between the pieces the window keeps what it showed.
+        EXPECT_TRUE(shows(underneath, QRegion(c.area.boundingRect()) - c.area));
     }
 }
 
