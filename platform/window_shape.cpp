@@ -55,8 +55,6 @@ bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const s
     // rectangles given.
     send(XCB_SHAPE_SO_SUBTRACT, removed);
     send(XCB_SHAPE_SO_UNION, added);
-    // Sent with the tick's pixels; nothing waits for the server.
-    xcb_flush(connection);
     return true;
 }
 

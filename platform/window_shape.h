@@ -14,8 +14,10 @@ namespace wendimore {
 // Takes `removed` from the window's shape and adds `added` (window pixels). Each list must be in
 // YX-banded order (bands top to bottom, one height per band, left to right, not overlapping),
 // which spares the server sorting it. Only pixels that really change are named, so that the
-// server exposes nothing else. Returns false where the platform cannot do this (no X11 shape
-// extension, a fractional pixel ratio); the caller then sets the whole shape.
+// server exposes nothing else. The requests wait in the connection's buffer and leave in one write
+// with the pixels the caller sends next, or with the toolkit's next repaint; nothing waits for the
+// server. Returns false where the platform cannot do this (no X11 shape extension, a fractional
+// pixel ratio); the caller then sets the whole shape.
 bool reshapeWindowPart(QWindow *window, const std::vector<QRect> &added, const std::vector<QRect> &removed);
 
 } // namespace wendimore
