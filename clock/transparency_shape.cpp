@@ -3,11 +3,43 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define WENDIMORE_SSE2
+#endif
+
 namespace wendimore {
 
 namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
+
+// The first of pixels x..right (excluded) whose side of the shape is not the one `inside` (0 or 1
+// per pixel) records for it, or `right`.
+int firstFlip(const QRgb *pixels, const std::uint8_t *inside, QRgb key, int x, int right)
+{
+#ifdef WENDIMORE_SSE2
+    // Most of a tick's area has not flipped: it is passed sixteen pixels at a time.
+    const __m128i rgbMask = _mm_set1_epi32(int(kRgbMask));
+    const __m128i keyColour = _mm_set1_epi32(int(key));
+    const auto keyed = [&](int at) { // all ones for each of four pixels in the key colour
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + at));
+        return _mm_cmpeq_epi32(_mm_and_si128(four, rgbMask), keyColour);
+    };
+    for (; x + 16 <= right; x += 16) {
+        // One byte per pixel, 0xFF where it lies outside the shape: now, and as recorded.
+        const __m128i outsideNow
+            = _mm_packs_epi16(_mm_packs_epi32(keyed(x), keyed(x + 4)), _mm_packs_epi32(keyed(x + 8), keyed(x + 12)));
+        const __m128i outsideBefore
+            = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(inside + x)), _mm_setzero_si128());
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(outsideNow, outsideBefore)) != 0xFFFF)
+            break;
+    }
+#endif
+    while (x < right && ((pixels[x] & kRgbMask) != key) == bool(inside[x]))
+        ++x;
+    return x;
+}
 
 } // namespace
 
@@ -41,21 +73,29 @@ void TransparencyShape::scanRow(const QImage &surface, int y, int left, int righ
     if (m_ratio == 1) {
         const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
         const QRgb key = m_key;
-        scanRuns(y, left, right, changed, [pixels, key](int x) { return (pixels[x] & kRgbMask) != key; });
+        const std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
+        scanRuns(
+            y, left, right, changed, [pixels, key](int x) { return (pixels[x] & kRgbMask) != key; },
+            [pixels, inside, key](int x, int end) { return firstFlip(pixels, inside, key, x, end); });
     } else {
-        scanRuns(y, left, right, changed, [&](int x) { return insideAt(surface, x, y); });
+        const auto insideNow = [&](int x) { return insideAt(surface, x, y); };
+        const std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
+        scanRuns(y, left, right, changed, insideNow, [&](int x, int end) {
+            while (x < end && insideNow(x) == bool(inside[x]))
+                ++x;
+            return x;
+        });
     }
 }
 
-template <typename InsideAt>
-void TransparencyShape::scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow)
+template <typename InsideAt, typename FirstFlip>
+void TransparencyShape::scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow, FirstFlip firstFlip)
 {
     std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
     int first = -1;
     int x = left;
     while (x < right) {
-        while (x < right && insideNow(x) == bool(inside[x]))
-            ++x;
+        x = firstFlip(x, right);
         if (x == right)
             break;
         // A run of pixels flipping the same way.

@@ -165,6 +165,30 @@ TEST(TransparencyShape, SaysWhereTheShapeChanged)
     EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(12, 20, 6, 3), QRect(12, 23, 6, 1), QRect(30, 23, 1, 1)}));
 }
 
+// Unchanged pixels are passed over many at a time; a flip is found wherever it lies in a row, at
+// the start or the end of a stretch passed over, in the few pixels after the last whole stretch,
+// and where the area looked at starts in the middle of the row.
+TEST(TransparencyShape, FindsAFlipAtEveryPlaceInARow)
+{
+    const QRgb key = qRgb(255, 255, 255);
+    QImage surface(37, 3, QImage::Format_RGB32);
+    surface.fill(key);
+    TransparencyShape shape;
+    shape.update(surface, key);
+    for (const int areaLeft : {0, 5}) {
+        const QRegion area(areaLeft, 0, 37 - areaLeft, 3);
+        for (int x = areaLeft; x < 37; ++x) {
+            SCOPED_TRACE(testing::Message() << "area from " << areaLeft << ", pixel " << x);
+            surface.setPixel(x, 1, qRgb(0, 0, 0));
+            EXPECT_EQ(shape.update(surface, key, area), QRect(x, 1, 1, 1));
+            EXPECT_EQ(shape.added(), (std::vector<QRect>{QRect(x, 1, 1, 1)}));
+            surface.setPixel(x, 1, key);
+            EXPECT_EQ(shape.update(surface, key, area), QRect(x, 1, 1, 1));
+            EXPECT_EQ(shape.removed(), (std::vector<QRect>{QRect(x, 1, 1, 1)}));
+        }
+    }
+}
+
 // On a surface at twice the resolution, a window pixel belongs to the shape when any of its four
 // surface pixels is not the key.
 TEST(TransparencyShape, CountsWindowPixelsOnAFinerSurface)
