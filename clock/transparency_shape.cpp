@@ -70,17 +70,16 @@ bool TransparencyShape::insideAt(const QImage &surface, int x, int y) const
 // runs of pixels that flipped go to m_added and m_removed.
 void TransparencyShape::scanRow(const QImage &surface, int y, int left, int right, QRect &changed)
 {
+    std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
     if (m_ratio == 1) {
         const auto *pixels = reinterpret_cast<const QRgb *>(surface.constScanLine(y));
         const QRgb key = m_key;
-        const std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
         scanRuns(
-            y, left, right, changed, [pixels, key](int x) { return (pixels[x] & kRgbMask) != key; },
+            y, inside, left, right, changed, [pixels, key](int x) { return (pixels[x] & kRgbMask) != key; },
             [pixels, inside, key](int x, int end) { return firstFlip(pixels, inside, key, x, end); });
     } else {
         const auto insideNow = [&](int x) { return insideAt(surface, x, y); };
-        const std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
-        scanRuns(y, left, right, changed, insideNow, [&](int x, int end) {
+        scanRuns(y, inside, left, right, changed, insideNow, [&](int x, int end) {
             while (x < end && insideNow(x) == bool(inside[x]))
                 ++x;
             return x;
@@ -89,9 +88,9 @@ void TransparencyShape::scanRow(const QImage &surface, int y, int left, int righ
 }
 
 template <typename InsideAt, typename FirstFlip>
-void TransparencyShape::scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow, FirstFlip firstFlip)
+void TransparencyShape::scanRuns(int y, std::uint8_t *inside, int left, int right, QRect &changed, InsideAt insideNow,
+                                 FirstFlip firstFlip)
 {
-    std::uint8_t *inside = m_inside.data() + std::size_t(y) * std::size_t(m_width);
     int first = -1;
     int x = left;
     while (x < right) {

@@ -35,10 +35,11 @@ public:
 private:
     bool insideAt(const QImage &surface, int x, int y) const;
     void scanRow(const QImage &surface, int y, int left, int right, QRect &changed);
-    // insideNow(x): whether pixel x of row y is in the shape now; firstFlip(x, end): the first
-    // pixel from x on, before end, for which that differs from what is recorded, or end.
+    // `inside`: what is recorded for row y; insideNow(x): whether pixel x of it is in the shape
+    // now; firstFlip(x, end): the first pixel from x on, before end, for which the two differ, or end.
     template <typename InsideAt, typename FirstFlip>
-    void scanRuns(int y, int left, int right, QRect &changed, InsideAt insideNow, FirstFlip firstFlip);
+    void scanRuns(int y, std::uint8_t *inside, int left, int right, QRect &changed, InsideAt insideNow,
+                  FirstFlip firstFlip);
     // Puts runs of single rows in banded order, joining touching runs and equal rows.
     static void band(std::vector<QRect> &rows);
 
