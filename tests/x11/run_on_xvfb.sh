@@ -1,7 +1,10 @@
 # Runs a test program as a client of an Xvfb of its own: run_on_xvfb.sh PROGRAM [ARGUMENTS...]
+# XVFB_ARGS adds options to the server's command line (say, "-extension MIT-SHM" for a server that
+# does not share memory, as a remote one cannot).
 set -u
 WORK=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset ${XVFB_ARGS:-} 3>"$WORK/display" 2>"$WORK/xvfb.log" &
 XVFB_PID=$!
 trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$WORK"' EXIT
 for _ in $(seq 1 100); do
