@@ -1,7 +1,7 @@
 // Pixels put straight to a real window on an X server read back as they were put, and nothing
-// else changes: in requests that carry them, through shared memory, in bands when an area is larger
-// than either, and when one put follows another at once, so that the memory is written again while the server may still
-// be reading the last put from it.
+// else changes: in requests that carry them, through shared memory, in bands when an area is
+// larger than either, and when one put follows another at once, so that the memory is written
+// again while the server may still be reading the last put from it.
 #include "platform/window_pixels.h"
 #include "platform/x11_connection.h"
 
