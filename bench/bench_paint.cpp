@@ -100,23 +100,31 @@ void BM_ShapeUpdateAfterTick(benchmark::State &state)
 }
 BENCHMARK(BM_ShapeUpdateAfterTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One tick as the clock window paints it at 1920 x 1080: only the areas of the hands that moved,
-// through a clipped painter.
+// One tick as the clock window paints it: only the areas of the hands that moved, through a
+// clipped painter. The window's default face, and the see-through one at screen size.
 void BM_PaintTickMovedHandsOnly(benchmark::State &state)
 {
-    KeyedFace face;
-    face.paint(0);
+    const int w = int(state.range(0));
+    const int h = int(state.range(1));
+    FaceSettings settings;
+    settings.frameRectangle = w < 1920;
+    QImage surface(w, h, QImage::Format_RGB32);
+    surface.fill(Qt::white);
+    const HandMeasures hands = computeHandMeasures(w, h, HandPercents{});
+    {
+        ImageCanvas canvas(surface);
+        paintFace(canvas, w, h, settings, hands, tick(0));
+    }
     int n = 0;
     for (auto _ : state) {
-        const QRegion changed
-            = changedArea(1920, 1080, face.hands, handEnds(1920, 1080, face.settings, face.hands, tick(n)),
-                          handEnds(1920, 1080, face.settings, face.hands, tick(n + 1)));
+        const QRegion changed = changedArea(w, h, hands, handEnds(w, h, settings, hands, tick(n)),
+                                            handEnds(w, h, settings, hands, tick(n + 1)));
         ++n;
-        ImageCanvas canvas(face.surface, changed);
-        paintFace(canvas, 1920, 1080, face.settings, face.hands, tick(n));
+        ImageCanvas canvas(surface, changed);
+        paintFace(canvas, w, h, settings, hands, tick(n));
     }
 }
-BENCHMARK(BM_PaintTickMovedHandsOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintTickMovedHandsOnly)->Args({200, 200})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 // Nothing changed since the last update.
 void BM_ShapeUpdateUnchanged(benchmark::State &state)

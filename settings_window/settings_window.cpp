@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProxyStyle>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -114,25 +113,6 @@ template <class C> C *withHand(C *control, const QString &hint)
     return control;
 }
 
-// Holds the status text where the bar's layout puts it. The label inside takes the box's size as
-// its fixed size, and Qt lays out nothing again for a widget whose size cannot change: a new text
-// every second then only repaints the label, not the whole window.
-class FixedLabelBox : public QWidget {
-public:
-    explicit FixedLabelBox(QWidget *parent) : QWidget(parent), m_label(new QLabel(this)) { }
-    QLabel *label() const { return m_label; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        m_label->setFixedSize(event->size());
-    }
-
-private:
-    QLabel *m_label;
-};
-
 Panel *colourPanel() { return withHand(new Panel, QStringLiteral("Select Color")); }
 
 Panel *rgbPanel(int w, int h)
@@ -219,12 +199,10 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     StatusBar1->setFont(windowFont());
     StatusBar1->setMouseTracking(true);
     StatusBar1->installEventFilter(this);
-    auto *panelBox = new FixedLabelBox(StatusBar1);
-    StatusPanel = panelBox->label();
-    StatusPanel->setAlignment(Qt::AlignCenter);
+    StatusPanel = new StatusText(StatusBar1);
     StatusPanel->setMouseTracking(true);
     StatusPanel->installEventFilter(this);
-    StatusBar1->addWidget(panelBox, 1);
+    StatusBar1->addWidget(StatusPanel, 1);
 
     layout->addWidget(PageControl1, 1);
     layout->addWidget(StatusBar1);

@@ -25,6 +25,7 @@
 #include "clock/clock_renderer.h"
 #include "settings_window/start_values.h"
 #include "ui/controls.h"
+#include "ui/status_text.h"
 
 #include <QStatusBar>
 #include <QWidget>
@@ -201,7 +202,7 @@ public:
     Button *ButtonHomeSite = nullptr, *ButtonProperties = nullptr;
 
     QStatusBar *StatusBar1 = nullptr;
-    QLabel *StatusPanel = nullptr; // the status bar's single panel
+    StatusText *StatusPanel = nullptr; // the status bar's single panel
 
     Timer *Timer1 = nullptr; // every second: the date and time in the status bar
     Timer *Timer2 = nullptr; // every N minutes while CheckBox71 is on: a new random background colour

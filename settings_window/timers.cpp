@@ -6,8 +6,6 @@
 #include "platform/time_source.h"
 #include "settings/clock_settings.h"
 
-#include <QLabel>
-
 namespace wendimore {
 
 void TWendimoreForm::Timer1Timer()
@@ -20,9 +18,8 @@ void TWendimoreForm::Timer1Timer()
 
 void TWendimoreForm::showStatusText()
 {
-    const QString text = QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale()));
-    if (text != StatusPanel->text())
-        StatusPanel->setText(text);
+    // A new text repaints only the characters that changed: mostly the seconds.
+    StatusPanel->setText(QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale())));
 }
 
 void TWendimoreForm::showEvent(QShowEvent *event)

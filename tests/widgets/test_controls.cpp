@@ -5,9 +5,12 @@
 #include "clock/clock_renderer.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
+#include "ui/status_text.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -376,6 +379,81 @@ TEST(Timer, AStoppedTimerStaysStoppedWhenItsIntervalChanges)
     EXPECT_EQ(timer.interval(), 5000);
     EXPECT_GE(timer.remainingTime(), 4750);
     EXPECT_LE(timer.remainingTime(), 5250);
+}
+
+// ---- Status text ------------------------------------------------------------------------------
+
+// Gathers what a widget is asked to repaint.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            area |= static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion area;
+};
+
+// The pixels where two pictures of the same size differ.
+QRegion differingPixels(const QImage &a, const QImage &b)
+{
+    QRegion differing;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    return differing;
+}
+
+TEST(StatusText, ANewTextRepaintsEveryPixelThatChangedAndLittleElse)
+{
+    struct Case {
+        const char *what;
+        const char *before;
+        const char *after;
+        bool narrow; // only the end of the text is repainted
+    };
+    const Case cases[] = {
+        {"a second later", "2019年(平成31年) 4月30日 火曜日 23時59分58秒",
+         "2019年(平成31年) 4月30日 火曜日 23時59分59秒", true},
+        {"a minute later", "2024年(令和6年) 5月1日 水曜日 09時05分59秒", "2024年(令和6年) 5月1日 水曜日 09時06分00秒",
+         true},
+        {"a new era and day", "2019年(平成31年) 4月30日 火曜日 23時59分59秒",
+         "2019年(令和元年) 5月1日 水曜日 00時00分00秒", false},
+        {"as long but wider", "1111", "WWWW", false},
+        {"a shorter text", "12:00:00", "1:00", false},
+    };
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(11);
+    window.setFont(font);
+    window.resize(480, 15);
+    auto *text = new StatusText(&window);
+    text->setGeometry(window.rect());
+    window.show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        text->setText(QString::fromUtf8(c.before));
+        QCoreApplication::processEvents();
+        const QImage before = text->grab().toImage();
+        QRegion repainted;
+        {
+            PaintedArea painted(text);
+            text->setText(QString::fromUtf8(c.after));
+            QCoreApplication::processEvents();
+            repainted = painted.area;
+        }
+        const QImage after = text->grab().toImage();
+        const QRegion changed = differingPixels(before, after);
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_TRUE((changed - repainted).isEmpty()) << "a changed pixel was left as it was";
+        if (c.narrow)
+            EXPECT_LT(repainted.boundingRect().width(), text->width() / 4);
+        else
+            EXPECT_EQ(repainted.boundingRect(), text->rect());
+    }
 }
 
 // ---- Hint switch ------------------------------------------------------------------------------

@@ -454,7 +454,7 @@ TEST_F(SettingsLayout, EveryCaptionIsWholeAtTheDesignAndTheFirstStartSizes)
         if (!b->text().isEmpty())
             all.push_back(b);
     for (QLabel *l : form.findChildren<QLabel *>())
-        if (!l->text().isEmpty() && l != form.StatusPanel)
+        if (!l->text().isEmpty())
             all.push_back(l);
     ASSERT_FALSE(all.empty());
     for (QWidget *w : all)
@@ -530,7 +530,7 @@ TEST_F(SettingsLayout, TabWidthsFollowTheWindowWhilePageControl2IsNotOnShow)
 TEST_F(SettingsLayout, StatusBarHasOneCentredPanelAcrossTheWholeWidth)
 {
     form.show();
-    const QList<QLabel *> panels = form.StatusBar1->findChildren<QLabel *>();
+    const QList<QWidget *> panels = form.StatusBar1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panels.size(), 1);
     EXPECT_EQ(panels[0], form.StatusPanel);
     EXPECT_EQ(form.StatusPanel->alignment(), Qt::AlignCenter);

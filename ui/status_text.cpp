@@ -1,0 +1,69 @@
+#include "ui/status_text.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
+#include <utility>
+
+namespace wendimore {
+
+StatusText::StatusText(QWidget *parent) : QWidget(parent) { }
+
+void StatusText::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    const QFontMetricsF metrics(font());
+    const qreal beforeWidth = m_width ? *m_width : metrics.horizontalAdvance(m_text);
+    const qreal afterWidth = metrics.horizontalAdvance(text);
+    const QString before = std::exchange(m_text, text);
+    m_width = afterWidth;
+    update(changedPart(before, beforeWidth, m_text, afterWidth));
+}
+
+QRect StatusText::changedPart(const QString &before, qreal beforeWidth, const QString &after, qreal afterWidth) const
+{
+    const QRect box = contentsRect();
+    // A text of another width sits elsewhere once centred: every character moves.
+    if (before.size() != after.size() || beforeWidth != afterWidth)
+        return box;
+    qsizetype same = 0;
+    while (same < after.size() && before[same] == after[same])
+        ++same;
+    // What follows the first changed character, measured on its own, ends where the whole text
+    // ends. A glyph may reach a little beyond its advance, its neighbours may be kerned against it,
+    // and the centred text is placed on whole pixels: the part grows by half a line on either side.
+    const QFontMetricsF metrics(font());
+    const qreal end = box.left() + (box.width() + afterWidth) / 2;
+    const qreal changed
+        = std::max(metrics.horizontalAdvance(after.mid(same)), metrics.horizontalAdvance(before.mid(same)));
+    const qreal margin = std::ceil(metrics.height() / 2);
+    const int left = int(std::floor(end - changed - margin));
+    const int right = int(std::ceil(end + margin));
+    return QRect(left, box.top(), right - left, box.height()) & box;
+}
+
+void StatusText::paintEvent(QPaintEvent *)
+{
+    // As a QLabel draws plain text: through the style, in the palette's text role.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const Qt::AlignmentFlag direction = m_text.isRightToLeft() ? Qt::AlignmentFlag(Qt::TextForceRightToLeft)
+                                                               : Qt::AlignmentFlag(Qt::TextForceLeftToRight);
+    style()->drawItemText(&painter, contentsRect(), int(Qt::AlignCenter) | direction, option.palette, isEnabled(),
+                          m_text, foregroundRole());
+}
+
+void StatusText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_width.reset();
+    QWidget::changeEvent(event);
+}
+
+} // namespace wendimore
