@@ -10,6 +10,8 @@
 #     --rounds N        rounds, alternating which client starts first (default 3)
 #     --seconds S       measured seconds per round (default 60)
 #     --settle S        seconds before measuring (default 15)
+#     --against PROGRAM another build of the clock, measured in the floor's place with the same
+#                       settings: a change weighed side by side with the build before it
 #
 # Each client gets its own Xvfb of 1920x1080; both run at once, so that load from elsewhere on the
 # machine hits both alike. Absolute figures move by a third from run to run on a shared machine;
@@ -26,6 +28,7 @@ SETTINGS=
 ROUNDS=3
 MEASURE=60
 SETTLE=15
+AGAINST=
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) SIZE=$2; shift 2 ;;
@@ -35,6 +38,7 @@ while [ $# -gt 0 ]; do
     --rounds) ROUNDS=$2; shift 2 ;;
     --seconds) MEASURE=$2; shift 2 ;;
     --settle) SETTLE=$2; shift 2 ;;
+    --against) AGAINST=$2; shift 2 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
 done
@@ -47,6 +51,12 @@ if [ -f "$FLOOR_SOURCE" ] && { [ ! -x "$FLOOR_BIN" ] || [ "$FLOOR_SOURCE" -nt "$
   cc -O2 "$FLOOR_SOURCE" -o "$FLOOR_BIN" -lX11 -lm
 fi
 [ -x "$FLOOR_BIN" ] || FLOOR_BIN=
+OTHER=floor
+if [ -n "$AGAINST" ]; then
+  [ -x "$AGAINST" ] || { echo "not a program: $AGAINST" >&2; exit 2; }
+  FLOOR_BIN=$AGAINST
+  OTHER="the other build"
+fi
 
 WORK=$(mktemp -d)
 PIDS=()
@@ -81,6 +91,8 @@ start_client() {
   PIDS+=("$SERVER_PID")
   if [ "$1" = wendimore ]; then
     XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+  elif [ -n "$AGAINST" ]; then
+    XDG_CONFIG_HOME="$WORK/config" "$AGAINST" >/dev/null 2>&1 &
   else
     "$FLOOR_BIN" "$WIDTH" "$HEIGHT" >/dev/null 2>&1 &
   fi
@@ -116,7 +128,7 @@ for round in $(seq 1 "$ROUNDS"); do
     [ -n "${client[$who]:-}" ] || continue
     c=$(per_tick $(($(cpu_ns "${client[$who]}") - before[$who.c])))
     x=$(per_tick $(($(cpu_ns "${server[$who]}") - before[$who.x])))
-    line+=" $who ${c}+${x}=$((c + x)) us/tick (client+X)"
+    line+=" $([ "$who" = floor ] && echo "$OTHER" || echo "$who") ${c}+${x}=$((c + x)) us/tick (client+X)"
     echo "$who $c $x" >>"$RESULTS"
   done
   rss=$(awk '/VmRSS/ {print $2}' "/proc/${client[wendimore]}/status")
@@ -128,7 +140,7 @@ for round in $(seq 1 "$ROUNDS"); do
   unset client server before
 done
 
-awk '
+awk -v other="$OTHER" '
   function median(a, n,   i, j, t) {
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
@@ -140,11 +152,11 @@ awk '
     if (nf == nw && nf > 0)
       for (i = 1; i <= nw; i++) r[i] = fw[i] ? ww[i] / fw[i] : 0
     printf "median whole cost per tick: wendimore %.0f us (client %.0f, X %.0f)", median(ww, nw), median(wc, nw), median(wx, nw)
-    if (nf) printf ", floor %.0f us", median(fw, nf)
+    if (nf) printf ", %s %.0f us", other, median(fw, nf)
     printf "; wendimore %.2f %% of one core, resident %.1f MB\n", median(ww, nw) / 1000, median(rss, nr) / 1024
     if (nf == nw && nf > 0) {
       lo = r[1]; hi = r[1]
       for (i = 2; i <= nw; i++) { if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i] }
-      printf "ratio to the floor, per round: min %.2f, median %.2f, max %.2f\n", lo, median(r, nw), hi
+      printf "ratio to %s, per round: min %.2f, median %.2f, max %.2f\n", other == "floor" ? "the floor" : other, lo, median(r, nw), hi
     }
   }' "$RESULTS"
