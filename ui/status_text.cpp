@@ -1,6 +1,5 @@
 #include "ui/status_text.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -18,19 +17,17 @@ void StatusText::setText(const QString &text)
 {
     if (text == m_text)
         return;
-    const QFontMetricsF metrics(font());
-    const qreal beforeWidth = m_width ? *m_width : metrics.horizontalAdvance(m_text);
-    const qreal afterWidth = metrics.horizontalAdvance(text);
     const QString before = std::exchange(m_text, text);
-    m_width = afterWidth;
-    update(changedPart(before, beforeWidth, m_text, afterWidth));
+    update(changedPart(before, m_text));
 }
 
-QRect StatusText::changedPart(const QString &before, qreal beforeWidth, const QString &after, qreal afterWidth) const
+QRect StatusText::changedPart(const QString &before, const QString &after) const
 {
     const QRect box = contentsRect();
     // A text of another width sits elsewhere once centred: every character moves.
-    if (before.size() != after.size() || beforeWidth != afterWidth)
+    const QFontMetricsF metrics(font());
+    const qreal width = metrics.horizontalAdvance(after);
+    if (before.size() != after.size() || metrics.horizontalAdvance(before) != width)
         return box;
     qsizetype same = 0;
     while (same < after.size() && before[same] == after[same])
@@ -38,8 +35,7 @@ QRect StatusText::changedPart(const QString &before, qreal beforeWidth, const QS
     // What follows the first changed character, measured on its own, ends where the whole text
     // ends. A glyph may reach a little beyond its advance, its neighbours may be kerned against it,
     // and the centred text is placed on whole pixels: the part grows by half a line on either side.
-    const QFontMetricsF metrics(font());
-    const qreal end = box.left() + (box.width() + afterWidth) / 2;
+    const qreal end = box.left() + (box.width() + width) / 2;
     const qreal changed
         = std::max(metrics.horizontalAdvance(after.mid(same)), metrics.horizontalAdvance(before.mid(same)));
     const qreal margin = std::ceil(metrics.height() / 2);
@@ -58,13 +54,6 @@ void StatusText::paintEvent(QPaintEvent *)
                                                                : Qt::AlignmentFlag(Qt::TextForceLeftToRight);
     style()->drawItemText(&painter, contentsRect(), int(Qt::AlignCenter) | direction, option.palette, isEnabled(),
                           m_text, foregroundRole());
-}
-
-void StatusText::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_width.reset();
-    QWidget::changeEvent(event);
 }
 
 } // namespace wendimore

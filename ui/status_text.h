@@ -6,8 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
-
 namespace wendimore {
 
 class StatusText : public QWidget {
@@ -20,16 +18,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    // The part of the box that the change from `before` (`beforeWidth` wide) to `after`
-    // (`afterWidth` wide) repaints.
-    QRect changedPart(const QString &before, qreal beforeWidth, const QString &after, qreal afterWidth) const;
+    // The part of the box that the change from `before` to `after` repaints.
+    QRect changedPart(const QString &before, const QString &after) const;
 
     QString m_text;
-    // The width of m_text in the current font, once measured.
-    std::optional<qreal> m_width;
 };
 
 } // namespace wendimore
