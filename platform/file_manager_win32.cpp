@@ -5,9 +5,10 @@
 #include <QProcess>
 #include <QString>
 
-// windows.h first: shellapi.h builds on its declarations.
-#include <shellapi.h>
+// windows.h first, in a block of its own: the other Windows headers build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace wendimore {
 

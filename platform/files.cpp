@@ -38,7 +38,11 @@ std::string tempPrefix(const std::string &real)
 {
     const auto slash = real.find_last_of('/');
     // Shortened so that a name near the system's limit still leaves room for the suffix.
-    return "." + (slash == std::string::npos ? real : real.substr(slash + 1)).substr(0, 200) + ".";
+    const std::string_view name
+        = slash == std::string::npos ? std::string_view(real) : std::string_view(real).substr(slash + 1);
+    std::string prefix(".");
+    prefix.append(name.substr(0, 200)).append(".");
+    return prefix;
 }
 
 long tempOwner(std::string_view name, std::string_view prefix)

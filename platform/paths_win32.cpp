@@ -2,8 +2,10 @@
 
 #include <QString>
 
-#include <shlobj.h>
+// windows.h first, in a block of its own: the other Windows headers build on it.
 #include <windows.h>
+
+#include <shlobj.h>
 
 namespace wendimore {
 

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+// windows.h first, in a block of its own: the other Windows headers build on it.
+#include <windows.h>
+
 #include <objbase.h>
 #include <shlobj.h>
-#include <windows.h>
 
 namespace wendimore {
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <utility>
 
 namespace wendimore {
 
@@ -84,7 +85,9 @@ Expected<TColor> parseColour(std::string_view text)
         return *named;
     if (const auto number = parseInteger(text))
         return TColor(std::uint32_t(*number));
-    return Failure{"'" + std::string(text) + "' is not a valid integer value"};
+    std::string message(1, '\'');
+    message.append(text).append("' is not a valid integer value");
+    return Failure{std::move(message)};
 }
 
 std::string integerText(std::int32_t value) { return std::to_string(value); }

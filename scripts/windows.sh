@@ -1,0 +1,76 @@
+# The Windows cross-build and its Wine runs, shared by scripts/build-windows and scripts/test.
+# Sourced after common.sh, not run.
+
+WIN_BUILD_DIR="${WIN_BUILD_DIR:-$WENDIMORE_ROOT/build-win}"
+WIN_TOOLCHAIN_DIR="$WIN_BUILD_DIR/toolchain"
+WIN_TARGETS=(wendimore wendimore_unit_tests wendimore_widget_tests)
+
+# The cross compiler, the host Qt tools its moc/uic/rcc come from, Wine to run the results, the help
+# compiler, and the installer maker.
+WENDIMORE_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools qt6-translations-l10n
+  wine wine64 xvfb xauth imagemagick fp-utils nsis zip unzip xz-utils ccache
+)
+
+# The folder of the prebuilt archives: WENDIMORE_WIN_TOOLCHAINS, else shared/toolchains beside the
+# checkout (or beside the main checkout when this is a git worktree).
+windows_toolchain_archives() {
+  local candidates=()
+  [ -n "${WENDIMORE_WIN_TOOLCHAINS:-}" ] && candidates+=("$WENDIMORE_WIN_TOOLCHAINS")
+  candidates+=("$WENDIMORE_ROOT/../shared/toolchains")
+  local common
+  if common=$(git -C "$WENDIMORE_ROOT" rev-parse --path-format=absolute --git-common-dir 2>/dev/null); then
+    candidates+=("$(dirname "$common")/../shared/toolchains")
+  fi
+  local dir
+  for dir in "${candidates[@]}"; do
+    if [ -f "$dir/qt-6.4.2-mingw-w64-x86_64.tar.xz" ] && [ -f "$dir/mingw-w64-x86_64.cmake" ]; then
+      (cd "$dir" && pwd)
+      return 0
+    fi
+  done
+  echo "The Windows toolchain archives were not found. Looked in:" >&2
+  printf '  %s\n' "${candidates[@]}" >&2
+  echo "Put qt-6.4.2-, icu-72.1- and googletest-mingw-w64-x86_64.tar.xz, mingw-w64-x86_64.cmake and" >&2
+  echo "win-deploy.sh there, or set WENDIMORE_WIN_TOOLCHAINS to their folder." >&2
+  return 1
+}
+
+windows_unpack_toolchain() {
+  WIN_ARCHIVES=$(windows_toolchain_archives)
+  mkdir -p "$WIN_TOOLCHAIN_DIR"
+  local name
+  for name in qt-6.4.2 icu-72.1 googletest; do
+    local dir=("$WIN_ARCHIVES"/$name*-mingw-w64-x86_64.tar.xz)
+    local unpacked="$WIN_TOOLCHAIN_DIR/$(basename "${dir[0]}" .tar.xz)"
+    if [ ! -f "$unpacked/.unpacked" ]; then
+      rm -rf "$unpacked"
+      tar -xJf "${dir[0]}" -C "$WIN_TOOLCHAIN_DIR"
+      touch "$unpacked/.unpacked"
+    fi
+  done
+}
+
+windows_configure_and_build() {
+  local launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$WENDIMORE_ROOT")}" CCACHE_NOHASHDIR=1
+  fi
+  cmake -S "$WENDIMORE_ROOT" -B "$WIN_BUILD_DIR" -G Ninja "${launcher[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE="$WIN_ARCHIVES/mingw-w64-x86_64.cmake" \
+    -DWIN_TOOLCHAIN_DIR="$WIN_TOOLCHAIN_DIR" \
+    -DCMAKE_BUILD_TYPE=Release -DWENDIMORE_TESTS=ON -DWENDIMORE_BENCHMARKS=OFF \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  local targets=("${WIN_TARGETS[@]}")
+  [ $# -gt 0 ] && targets=("$@")
+  cmake --build "$WIN_BUILD_DIR" -j "${WIN_JOBS:-2}" --target "${targets[@]}"
+}
+
+# The DLLs, plugins, qt.conf and Qt's own Japanese translation beside the .exe files.
+windows_deploy() {
+  bash "$WIN_ARCHIVES/win-deploy.sh" "$WIN_BUILD_DIR" "$WIN_TOOLCHAIN_DIR"
+  printf '[Paths]\r\nPrefix=.\r\n' >"$WIN_BUILD_DIR/qt.conf"
+  mkdir -p "$WIN_BUILD_DIR/translations"
+  cp /usr/share/qt6/translations/qtbase_ja.qm "$WIN_BUILD_DIR/translations/"
+}
