@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <fstream>
-#include <sys/stat.h>
 
 using namespace wendimore;
 
@@ -225,7 +225,7 @@ TEST_F(IniFileOnDisk, AMissingFileLoadsAsEmpty)
 
 TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileCannotBeOpened)
 {
-    ::mkdir(at("x.ini").c_str(), 0777);
+    QDir().mkdir(QString::fromStdString(at("x.ini")));
     const auto ini = IniFile::load(at("x.ini"));
     ASSERT_FALSE(ini);
     EXPECT_EQ(ini.error(), "Cannot open file \"" + at("x.ini") + "\". Is a directory");
@@ -234,7 +234,7 @@ TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileCannotBeOpened)
 TEST_F(IniFileOnDisk, SaveFailuresNameTheFileAndTheReason)
 {
     writeFile(at("file"), "x");
-    ::mkdir(at("dir.ini").c_str(), 0777);
+    QDir().mkdir(QString::fromStdString(at("dir.ini")));
     const struct {
         std::string path, message;
     } cases[] = {
