@@ -69,8 +69,43 @@ windows_configure_and_build() {
 
 # The DLLs, plugins, qt.conf and Qt's own Japanese translation beside the .exe files.
 windows_deploy() {
-  bash "$WIN_ARCHIVES/win-deploy.sh" "$WIN_BUILD_DIR" "$WIN_TOOLCHAIN_DIR"
-  printf '[Paths]\r\nPrefix=.\r\n' >"$WIN_BUILD_DIR/qt.conf"
-  mkdir -p "$WIN_BUILD_DIR/translations"
-  cp /usr/share/qt6/translations/qtbase_ja.qm "$WIN_BUILD_DIR/translations/"
+  local dir
+  for dir in "$WIN_BUILD_DIR" "$WIN_BUILD_DIR/tests"; do
+    bash "$WIN_ARCHIVES/win-deploy.sh" "$dir" "$WIN_TOOLCHAIN_DIR"
+    printf '[Paths]\r\nPrefix=.\r\n' >"$dir/qt.conf"
+    mkdir -p "$dir/translations"
+    cp /usr/share/qt6/translations/qtbase_ja.qm "$dir/translations/"
+  done
+}
+
+# Wine's prefix, made once per build folder: 64-bit, no debugger waiting on a crash, and the IPA
+# fonts for the Japanese captions.
+windows_wine_prefix() {
+  export WINEPREFIX="$WIN_BUILD_DIR/wine-prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/.wendimore-ready" ]; then
+    rm -rf "$WINEPREFIX"
+    timeout 300 wineboot --init
+    timeout 120 wine reg add 'HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+      /v Debugger /t REG_SZ /d false /f >/dev/null
+    timeout 120 wineserver -w
+    cp /usr/share/fonts/opentype/ipafont-gothic/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null ||
+      cp /usr/share/fonts/truetype/fonts-japanese-gothic.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    touch "$WINEPREFIX/.wendimore-ready"
+  fi
+}
+
+# The unit and widget tests under Wine on an Xvfb of their own; arguments go to both test programs.
+windows_run_tests() {
+  windows_wine_prefix
+  start_xvfb
+  local rc=0 program
+  for program in wendimore_unit_tests wendimore_widget_tests; do
+    echo "== $program.exe under Wine"
+    (cd "$WIN_BUILD_DIR/tests" &&
+      QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout "${WIN_TEST_TIMEOUT:-900}" wine "./$program.exe" --gtest_brief=1 "$@") || rc=$?
+    [ $rc -eq 0 ] || { echo "$program.exe failed (exit code $rc)" >&2; break; }
+  done
+  timeout 60 wineserver -k || true
+  kill "$XVFB_PID" 2>/dev/null || true
+  return $rc
 }
