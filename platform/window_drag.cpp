@@ -6,11 +6,15 @@
 #include "platform/x11_connection.h"
 
 #include <xcb/xcb.h>
+#ifdef WENDIMORE_XCB_RANDR
+#include <xcb/randr.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #endif
 
 namespace wendimore {
@@ -64,6 +68,79 @@ bool windowManagerSupports(const X11Window &w, xcb_atom_t wanted)
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
+// Whether the X server is an Xwayland, a Wayland compositor's X server. Newer ones say so by an
+// extension of that name; all of them name their RandR outputs XWAYLAND0, XWAYLAND1, ...
+bool serverIsXwayland(xcb_connection_t *c)
+{
+    static const char kName[] = "XWAYLAND";
+    auto extension = owned(
+        xcb_query_extension_reply(c, xcb_query_extension(c, std::uint16_t(std::strlen(kName)), kName), nullptr));
+    if (extension && extension->present)
+        return true;
+#ifdef WENDIMORE_XCB_RANDR
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return false;
+    auto version = owned(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 3), nullptr));
+    if (!version || (version->major_version == 1 && version->minor_version < 3))
+        return false;
+    auto resources = owned(xcb_randr_get_screen_resources_current_reply(
+        c, xcb_randr_get_screen_resources_current(c, screen->root), nullptr));
+    if (!resources)
+        return false;
+    const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    for (int i = 0; i < count; ++i) {
+        auto info = owned(xcb_randr_get_output_info_reply(
+            c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), nullptr));
+        if (!info)
+            continue;
+        const std::string name(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.get())),
+                               std::size_t(xcb_randr_get_output_info_name_length(info.get())));
+        if (name.rfind(kName, 0) == 0)
+            return true;
+    }
+#endif
+    return false;
+}
+
+// Answered once per connection: what kind of server it is does not change.
+bool isXwayland(xcb_connection_t *c)
+{
+    static xcb_connection_t *asked = nullptr;
+    static bool answer = false;
+    if (c != asked) {
+        answer = serverIsXwayland(c);
+        asked = c;
+    }
+    return answer;
+}
+
+// The name the running window manager gives itself (_NET_WM_NAME of its check window), or "".
+std::string windowManagerName(const X11Window &w)
+{
+    const xcb_atom_t check = atom(w.connection, "_NET_SUPPORTING_WM_CHECK");
+    auto checkReply = owned(xcb_get_property_reply(
+        w.connection, xcb_get_property(w.connection, 0, w.root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!checkReply || checkReply->format != 32 || xcb_get_property_value_length(checkReply.get()) < 4)
+        return {};
+    const xcb_window_t wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(checkReply.get()));
+    const xcb_atom_t name = atom(w.connection, "_NET_WM_NAME");
+    auto nameReply = owned(xcb_get_property_reply(
+        w.connection, xcb_get_property(w.connection, 0, wm, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+    if (!nameReply || nameReply->format != 8)
+        return {};
+    return std::string(static_cast<const char *>(xcb_get_property_value(nameReply.get())),
+                       std::size_t(xcb_get_property_value_length(nameReply.get())));
+}
+
+// Compositors whose X window manager places X windows itself and ignores the positions their
+// clients ask for once they are mapped.
+bool compositorPlacesWindows(const std::string &windowManager)
+{
+    return windowManager == "Weston WM" || windowManager == "wlroots wm";
+}
+
 void sendMoveResize(const X11Window &w, QPoint cursor, std::uint32_t direction)
 {
     xcb_client_message_event_t event{};
@@ -98,6 +175,17 @@ std::uint32_t moveResizeDirection(Qt::Edges edges)
 
 } // namespace
 #endif
+
+DragWay dragWay(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    if (const X11Window w = x11Window(window); w.connection && isXwayland(w.connection))
+        return compositorPlacesWindows(windowManagerName(w)) ? DragWay::Compositor : DragWay::Program;
+#else
+    Q_UNUSED(window);
+#endif
+    return DragWay::WindowManager;
+}
 
 bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges)
 {
