@@ -46,9 +46,14 @@ desktop_isolate() {
     bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && exec bash "$@"' bash "$@"
 }
 
-# Runs a command on the Xvfb (input, pictures of what the compositor shows).
+# Runs a command on the Xvfb (input, pictures of what the compositor shows); without a Wayland
+# desktop that is the display itself.
 outer() {
-  DISPLAY="$OUTER_DISPLAY" XAUTHORITY= "$@"
+  if [ -n "$OUTER_DISPLAY" ]; then
+    DISPLAY="$OUTER_DISPLAY" XAUTHORITY= "$@"
+  else
+    "$@"
+  fi
 }
 
 # The X displays whose sockets exist, one number a line.
