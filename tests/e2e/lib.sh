@@ -217,17 +217,21 @@ target_is() {
   [ "$("$PROBE" windows | awk -F'\t' -v pid="$TARGET_PID" '$7 == pid { print $2, $3, $4, $5; exit }')" = "$1" ]
 }
 
-# Prints "x y width height" of the first viewable window of the program whose first window type is
-# TYPE (UTILITY: the clock, NORMAL: the settings window, DIALOG: a message box or file dialog).
+# Prints "x y width height" of the first viewable window of the program of TYPE: UTILITY, the clock
+# (an ordinary window that also names the utility type), NORMAL, the settings window (an ordinary
+# window that does not), DIALOG, a message box or file dialog (by its first window type).
 app_window() {
-  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print $2, $3, $4, $5; exit } }'
+  app_window_line "$1" | cut -f 2-5 | tr '\t' ' '
 }
 
 # Prints the whole probe line of that window.
 app_window_line() {
   "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print; exit } }'
+    $7 == pid && $6 == 0 {
+      split($8, t, ",")
+      utility = index("," $8 ",", ",UTILITY,") > 0
+      if (type == "UTILITY" ? utility : (t[1] == type && !utility)) { print; exit }
+    }'
 }
 
 # Prints "x y width height" of the program's first viewable override-redirect window: a popup

@@ -3,7 +3,8 @@
 # kwin the program runs on the compositor's Xwayland; input and pictures go through the Xvfb the
 # compositor draws into. Each drag must end exactly at the release (the start plus the pointer's
 # travel), seen by the X server and in the picture, and stay there while the free pointer moves on.
-# Under weston, which places X windows itself, a drag in the face must leave the size alone.
+# Under weston, which places X windows itself and moves them in its own loop, a drag in the face
+# must move the clock there and leave the size alone.
 source "$(dirname "$0")/lib.sh"
 
 # The frame's colour: the outermost ring of pixels of the clock, nowhere else on the screen.
@@ -92,23 +93,29 @@ wander() {
 }
 
 if [ "$E2E_WM" = weston ]; then
-  # Weston shows the clock where it chooses; the X server's position says nothing of it.
+  # Weston places the clock where it chooses; its own loop moves it. The way goes towards the
+  # middle of the screen, so that the clock stays whole on it.
   wait_until 10 "the clock to be shown" shown_at || finish
   read -r x y w h <<<"$(shown_at)"
   [ "$w $h" = "200 200" ] || fail "the clock is shown at $w x $h, not 200 x 200"
-  drag $((x + w / 2)) $((y + h / 2)) 100 50
-  wander "$((x + 150)) $((y + 100))"
-  check_geometry_size() {
-    [ "$(app_window UTILITY | cut -d' ' -f3-4)" = "200 200" ]
-  }
-  wait_until 2 "" check_geometry_size || fail "a drag in the face changed the size to $(app_window UTILITY | cut -d' ' -f3-4)"
-  read -r _ _ w h <<<"$(shown_at)"
-  [ "$w $h" = "200 200" ] || fail "after a drag in the face the clock is shown at $w x $h"
+  dx=100 dy=50
+  [ "$x" -lt $((DESKTOP_WIDTH / 2 - 100)) ] || dx=-100
+  [ "$y" -lt $((DESKTOP_HEIGHT / 2 - 100)) ] || dy=-50
+  drag $((x + w / 2)) $((y + h / 2)) "$dx" "$dy"
+  wander "$((x + dx + 150)) $((y + dy + 100))"
+  wait_until 5 "" shown_near "$((x + dx)) $((y + dy)) 200 200" ||
+    fail "a drag in the face: the picture shows the clock at '$(shown_at)', expected '$((x + dx)) $((y + dy)) 200 200'"
+  [ "$(app_window UTILITY | cut -d' ' -f3-4)" = "200 200" ] ||
+    fail "a drag in the face changed the size to $(app_window UTILITY | cut -d' ' -f3-4)"
 else
   check_at "40 40 200 200" "the stored place at the start"
-  # Kept above other windows.
-  xprop -id "$CLOCK_ID" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
-    fail "the clock is not kept above: $(xprop -id "$CLOCK_ID" _NET_WM_STATE)"
+  # Kept above other windows, off the taskbar, and asking for no attention: it was started, not
+  # denied the focus.
+  clock_states=$(xprop -id "$CLOCK_ID" _NET_WM_STATE)
+  for state in ABOVE SKIP_TASKBAR; do
+    grep -q "_NET_WM_STATE_$state" <<<"$clock_states" || fail "the clock's states lack $state: $clock_states"
+  done
+  ! grep -q _NET_WM_STATE_DEMANDS_ATTENTION <<<"$clock_states" || fail "the clock demands attention: $clock_states"
 
   drag 140 140 100 50
   check_at "140 90 200 200" "a move from the middle"
