@@ -4,6 +4,7 @@
 
 #ifdef WENDIMORE_HAVE_XCB
 #include "platform/x11_connection.h"
+#include "platform/x11_replies.h"
 
 #include <xcb/xcb.h>
 #ifdef WENDIMORE_XCB_RANDR
@@ -32,8 +33,6 @@ struct X11Window {
     xcb_window_t window = XCB_WINDOW_NONE;
 };
 
-template <typename T> std::unique_ptr<T, decltype(&std::free)> owned(T *reply) { return {reply, &std::free}; }
-
 // The X connection and window behind `window`, or no connection off X11.
 X11Window x11Window(QWindow *window)
 {
@@ -48,17 +47,10 @@ X11Window x11Window(QWindow *window)
     return w;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    auto reply
-        = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // Asked afresh at every drag: a window manager may have started or ended since the last one.
 bool windowManagerSupports(const X11Window &w, xcb_atom_t wanted)
 {
-    const xcb_atom_t supported = atom(w.connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = internAtom(w.connection, "_NET_SUPPORTED");
     auto reply = owned(xcb_get_property_reply(
         w.connection, xcb_get_property(w.connection, 0, w.root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!reply || reply->format != 32)
@@ -119,13 +111,13 @@ bool isXwayland(xcb_connection_t *c)
 // The name the running window manager gives itself (_NET_WM_NAME of its check window), or "".
 std::string windowManagerName(const X11Window &w)
 {
-    const xcb_atom_t check = atom(w.connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = internAtom(w.connection, "_NET_SUPPORTING_WM_CHECK");
     auto checkReply = owned(xcb_get_property_reply(
         w.connection, xcb_get_property(w.connection, 0, w.root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!checkReply || checkReply->format != 32 || xcb_get_property_value_length(checkReply.get()) < 4)
         return {};
     const xcb_window_t wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(checkReply.get()));
-    const xcb_atom_t name = atom(w.connection, "_NET_WM_NAME");
+    const xcb_atom_t name = internAtom(w.connection, "_NET_WM_NAME");
     auto nameReply = owned(xcb_get_property_reply(
         w.connection, xcb_get_property(w.connection, 0, wm, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
     if (!nameReply || nameReply->format != 8)
@@ -147,7 +139,7 @@ void sendMoveResize(const X11Window &w, QPoint cursor, std::uint32_t direction)
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = w.window;
-    event.type = atom(w.connection, "_NET_WM_MOVERESIZE");
+    event.type = internAtom(w.connection, "_NET_WM_MOVERESIZE");
     event.data.data32[0] = std::uint32_t(cursor.x());
     event.data.data32[1] = std::uint32_t(cursor.y());
     event.data.data32[2] = direction;
@@ -193,7 +185,7 @@ bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges)
         return false;
 #ifdef WENDIMORE_HAVE_XCB
     if (const X11Window w = x11Window(window); w.connection) {
-        if (!windowManagerSupports(w, atom(w.connection, "_NET_WM_MOVERESIZE")))
+        if (!windowManagerSupports(w, internAtom(w.connection, "_NET_WM_MOVERESIZE")))
             return false;
         // The button press gave this program the pointer (through XInput 2, which a core ungrab
         // leaves alone); while it holds it the window manager sees neither the pointer nor the

@@ -5,6 +5,7 @@
 
 #ifdef WENDIMORE_HAVE_XCB
 #include "platform/x11_connection.h"
+#include "platform/x11_replies.h"
 
 #include <xcb/xcb.h>
 
@@ -25,21 +26,12 @@ namespace {
 constexpr char kWindowTypeProperty[] = "_q_xcb_wm_window_type";
 constexpr int kNormalType = 1;
 
-template <typename T> std::unique_ptr<T, decltype(&std::free)> owned(T *reply) { return {reply, &std::free}; }
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    auto reply
-        = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // Leaves the taskbar and the pager out of the window's states: written into the property while
 // the window is unmapped, asked of the window manager once it is mapped.
 void skipTaskbarAndPager(xcb_connection_t *c, xcb_window_t window)
 {
-    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-    const xcb_atom_t skip[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
     auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
     auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
     if (!attributes || !geometry)
