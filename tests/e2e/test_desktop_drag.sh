@@ -19,7 +19,10 @@ STORED="40 40"
 start_display
 mkdir -p "$CONFIG_DIR"
 read -r left top <<<"$STORED"
-printf '[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nStayOnTop9=1\r\n' "$left" "$top" >"$INI"
+# The settings window opens under the clock, and has the focus when the clock maps: a clock the
+# window manager denied the focus would be flagged as demanding attention.
+printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nStayOnTop9=1\r\n' \
+  "$left" "$top" >"$INI"
 start_app
 wait_until 15 "the clock window" window_shown UTILITY || finish
 wait_until 10 "the settings window" window_shown NORMAL || finish
