@@ -17,6 +17,8 @@ namespace wendimore {
 
 // How long a window manager has to take the pointer after a drag was handed to it.
 constexpr int kSystemDragGrace = 200; // ms
+// How often the window's place is read back while a compositor may be moving it.
+constexpr int kPlacementWatch = 100; // ms
 
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
@@ -36,6 +38,7 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
     }
     m_systemDrag = false;
     m_compositorDrag = false;
+    endPlacementWatch();
     if (m_ownDrag && leftHeld) {
         // Our own move or size loop, where the window manager has none.
         followDrag(cursorPos);
@@ -56,6 +59,14 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
         // Only the compositor places the window; a move of ours would be ignored and a size of ours
         // would leave it half done.
         m_systemDrag = m_compositorDrag = startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone));
+        if (m_compositorDrag) {
+            if (!m_placementWatch) {
+                m_placementWatch = new QTimer(this);
+                m_placementWatch->setInterval(kPlacementWatch);
+                connect(m_placementWatch, &QTimer::timeout, this, [this] { takePlaceFromScreen(); });
+            }
+            m_placementWatch->start();
+        }
         return;
     }
     // The drag is measured from the press, so the window keeps its offset from the pointer from
@@ -100,6 +111,7 @@ void TForm2::mousePressEvent(QMouseEvent *event)
 {
     // The press changes nothing; it only fixes where a drag that follows is measured from.
     if (event->button() == Qt::LeftButton) {
+        endPlacementWatch();
         m_drag = dragFrom(event->position().toPoint(), event->globalPosition().toPoint(), true);
         m_systemDrag = m_compositorDrag = false;
     }
@@ -118,8 +130,25 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
         }
         // A compositor's loop ended with the real release; this one Xwayland makes up later.
         m_systemDrag = m_compositorDrag = false;
+        endPlacementWatch();
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void TForm2::takePlaceFromScreen()
+{
+    // Our own request to be there is what tells Qt where the window is; the compositor has put it
+    // there already and ignores the request.
+    if (const std::optional<QPoint> place = windowScreenPosition(windowHandle()); place && *place != pos())
+        move(*place);
+}
+
+void TForm2::endPlacementWatch()
+{
+    if (!m_placementWatch || !m_placementWatch->isActive())
+        return;
+    m_placementWatch->stop();
+    takePlaceFromScreen();
 }
 
 QRect TForm2::currentBounds() const { return QRect(Left(), Top(), Width(), Height()); }

@@ -179,6 +179,21 @@ DragWay dragWay(QWindow *window)
     return DragWay::WindowManager;
 }
 
+std::optional<QPoint> windowScreenPosition(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    if (const X11Window w = x11Window(window); w.connection) {
+        auto reply = owned(xcb_translate_coordinates_reply(
+            w.connection, xcb_translate_coordinates(w.connection, w.window, w.root, 0, 0), nullptr));
+        if (reply)
+            return QPoint(reply->dst_x, reply->dst_y);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    return std::nullopt;
+}
+
 bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges)
 {
     if (!window)

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <Qt>
 
+#include <optional>
+
 class QWindow;
 
 namespace wendimore {
@@ -27,6 +29,11 @@ enum class DragWay {
 
 // The way drags of `window` go now; asked afresh at each drag, as the window manager may change.
 DragWay dragWay(QWindow *window);
+
+// Where the window's top-left corner is on the screen as the X server has it now, or nothing off
+// X11. A compositor's loop moves the window without telling the program (no configure event
+// reaches it), so after such a drag the program asks.
+std::optional<QPoint> windowScreenPosition(QWindow *window);
 
 // Starts the window manager's interactive move (no edges) or size loop (the edges that follow the
 // pointer) for `window`, which the left button is dragging; `cursor` is the pointer's position in

@@ -141,13 +141,6 @@ fi
 read -r x y w h <<<"$(app_window UTILITY)"
 stop_app TERM 10 || finish
 bounds=$(sed -n -e 's/\r$//' -e '/^\[OPTION\]/,/^$/{/^\(Left0\|Top0\|Width0\|Height0\)=/p}' "$INI" | tr '\n' ' ')
-if [ "$E2E_WM" = weston ]; then
-  case "$bounds" in
-    *"Width0=200 Height0=200 ") ;;
-    *) fail "saved bounds are '$bounds', the size was 200 x 200" ;;
-  esac
-else
-  [ "$bounds" = "Left0=$x Top0=$y Width0=$w Height0=$h " ] || fail "saved bounds are '$bounds', the clock was at $x $y $w $h"
-fi
-
+# Also where a compositor moved the clock without telling the program.
+[ "$bounds" = "Left0=$x Top0=$y Width0=$w Height0=$h " ] || fail "saved bounds are '$bounds', the clock was at $x $y $w $h"
 finish
