@@ -17,12 +17,19 @@ namespace wendimore {
 
 // How long a window manager has to take the pointer after a drag was handed to it.
 constexpr int kSystemDragGrace = 200; // ms
+// How often the window's place is read back while a compositor may be moving it.
+constexpr int kPlacementWatch = 100; // ms
 
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint cursorPos = event->globalPosition().toPoint();
     const bool leftHeld = event->buttons() & Qt::LeftButton;
     if (m_systemDrag && leftHeld) {
+        // The compositor's loop has the drag and will not give it back: these are motions that
+        // Xwayland reports with the button held until it learns of the release, which reached the
+        // compositor instead.
+        if (m_compositorDrag)
+            return;
         // Movements that reach us after the hand-off: the window manager has not taken the pointer
         // yet, or will not.
         takeBackDrag();
@@ -30,6 +37,8 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     m_systemDrag = false;
+    m_compositorDrag = false;
+    endPlacementWatch();
     if (m_ownDrag && leftHeld) {
         // Our own move or size loop, where the window manager has none.
         followDrag(cursorPos);
@@ -38,22 +47,37 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
     endOwnDrag(); // the release happened where we could not see it
     if (!leftHeld || !m_drag.pressed) {
         // Hovering, or a drag whose press happened elsewhere: it is measured from here.
-        m_drag = dragFrom(cursorPos, false);
+        m_drag = dragFrom(event->position().toPoint(), cursorPos, false);
     }
     setCursor(cursorForZone(m_drag.zone));
     if (!leftHeld)
         return;
 
+    m_drag.pressed = false;
+    const DragWay way = dragWay(windowHandle());
+    if (way == DragWay::Compositor) {
+        // Only the compositor places the window; a move of ours would be ignored and a size of ours
+        // would leave it half done.
+        m_systemDrag = m_compositorDrag = startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone));
+        if (m_compositorDrag) {
+            if (!m_placementWatch) {
+                m_placementWatch = new QTimer(this);
+                m_placementWatch->setInterval(kPlacementWatch);
+                connect(m_placementWatch, &QTimer::timeout, this, [this] { takePlaceFromScreen(); });
+            }
+            m_placementWatch->start();
+        }
+        return;
+    }
     // The drag is measured from the press, so the window keeps its offset from the pointer from
     // the first movement on; that first movement is ours to follow in every case.
-    m_drag.pressed = false;
     followDrag(cursorPos);
-    if (startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone))) {
+    if (way == DragWay::WindowManager && startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone))) {
         m_systemDrag = true;
         // Some window managers ignore the request; without the pointer we would not even see the
         // drag leave the window.
         QTimer::singleShot(kSystemDragGrace, this, [this] {
-            if (m_systemDrag) {
+            if (m_systemDrag && !m_compositorDrag) {
                 takeBackDrag();
                 if (m_ownDrag)
                     followDrag(QCursor::pos());
@@ -87,8 +111,9 @@ void TForm2::mousePressEvent(QMouseEvent *event)
 {
     // The press changes nothing; it only fixes where a drag that follows is measured from.
     if (event->button() == Qt::LeftButton) {
-        m_drag = dragFrom(event->globalPosition().toPoint(), true);
-        m_systemDrag = false;
+        endPlacementWatch();
+        m_drag = dragFrom(event->position().toPoint(), event->globalPosition().toPoint(), true);
+        m_systemDrag = m_compositorDrag = false;
     }
     QWidget::mousePressEvent(event);
 }
@@ -98,22 +123,39 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         m_drag.pressed = false;
         endOwnDrag();
-        if (m_systemDrag) {
+        if (m_systemDrag && !m_compositorDrag) {
             // The window manager missed the release; its loop ends here, where ours would have.
-            m_systemDrag = false;
             endMissedSystemDrag(windowHandle());
             followDrag(event->globalPosition().toPoint());
         }
+        // A compositor's loop ended with the real release; this one Xwayland makes up later.
+        m_systemDrag = m_compositorDrag = false;
+        endPlacementWatch();
     }
     QWidget::mouseReleaseEvent(event);
 }
 
+void TForm2::takePlaceFromScreen()
+{
+    // Our own request to be there is what tells Qt where the window is; the compositor has put it
+    // there already and ignores the request.
+    if (const std::optional<QPoint> place = windowScreenPosition(windowHandle()); place && *place != pos())
+        move(*place);
+}
+
+void TForm2::endPlacementWatch()
+{
+    if (!m_placementWatch || !m_placementWatch->isActive())
+        return;
+    m_placementWatch->stop();
+    takePlaceFromScreen();
+}
+
 QRect TForm2::currentBounds() const { return QRect(Left(), Top(), Width(), Height()); }
 
-TForm2::DragStart TForm2::dragFrom(QPoint pointer, bool pressed) const
+TForm2::DragStart TForm2::dragFrom(QPoint local, QPoint pointer, bool pressed) const
 {
-    const QRect bounds = currentBounds();
-    return DragStart{pressed, pointer, bounds, hitZone(pointer, bounds)};
+    return DragStart{pressed, pointer, currentBounds(), hitZone(local, size())};
 }
 
 void TForm2::followDrag(QPoint cursor)

@@ -2,6 +2,7 @@
 
 #include "clock/hit_zone.h"
 #include "platform/time_source.h"
+#include "platform/window_kind.h"
 #include "platform/window_pixels.h"
 #include "platform/window_shape.h"
 #include "settings/clock_settings.h"
@@ -17,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <utility>
@@ -50,8 +52,12 @@ void TForm2::FormCreate()
     // The position is the user's, (0, 0) included: a window created as moved tells the window
     // manager so (USPosition), where it would otherwise place a window left at the origin itself.
     setAttribute(Qt::WA_Moved);
+    // Kept above or not from the start: a change of that flag after the native window exists makes
+    // Qt create the window again when it shows.
+    setStayOnTop(s.CheckBox91->isChecked());
     // The native window exists from here on.
     winId();
+    presentAsOrdinaryWindow(windowHandle());
     setLeft(start.clockStartBounds.left());
     setWidth(start.clockStartBounds.width());
     setTop(start.clockStartBounds.top());
@@ -72,7 +78,6 @@ void TForm2::FormCreate()
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         setGeometry(screen);
     }
-    setStayOnTop(s.CheckBox91->isChecked());
 }
 
 // ---- bounds ----------------------------------------------------------------------------------
@@ -324,6 +329,8 @@ void TForm2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (QWindow *window = windowHandle())
         window->installEventFilter(this);
+    // Once the window is mapped: a window Qt made again on the way lost what it was told before.
+    QTimer::singleShot(0, this, [this] { presentAsOrdinaryWindow(windowHandle()); });
     // Shown afresh, the window starts from its plain background colour.
     clearSurface();
     if (m_transparent)

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -158,10 +159,17 @@ private:
         QRect bounds;
         int zone = 0;
     } m_drag;
-    // Where a drag from this pointer position would be measured from.
-    DragStart dragFrom(QPoint pointer, bool pressed) const;
-    bool m_ownDrag = false;    // our own move or size loop runs, holding the pointer
-    bool m_systemDrag = false; // handed to the window manager's loop
+    // Where a drag from this pointer position (`local` in the window, `pointer` on the screen) would
+    // be measured from.
+    DragStart dragFrom(QPoint local, QPoint pointer, bool pressed) const;
+    bool m_ownDrag = false;        // our own move or size loop runs, holding the pointer
+    bool m_systemDrag = false;     // handed to the window manager's loop
+    bool m_compositorDrag = false; // ... and that is a compositor's, which the program cannot take back
+    // After a compositor's drag the window's place is read from the X server until the pointer
+    // shows that the drag is over: the compositor moves the window without telling us.
+    QTimer *m_placementWatch = nullptr;
+    void takePlaceFromScreen();
+    void endPlacementWatch();
     int m_wheelAccumulator = 0;
     QString m_lastPictureName; // the save dialog offers the last name again within a run
 };

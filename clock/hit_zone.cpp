@@ -4,16 +4,16 @@
 
 namespace wendimore {
 
-int hitZone(QPoint p, QRect b)
+int hitZone(QPoint p, QSize size)
 {
     int code = 0;
-    if (p.x() < b.left() + kHitMargin)
+    if (p.x() < kHitMargin)
         code += 1;
-    if (b.left() + b.width() - kHitMargin < p.x())
+    if (size.width() - kHitMargin < p.x())
         code += 2;
-    if (p.y() < b.top() + kHitMargin)
+    if (p.y() < kHitMargin)
         code += 3;
-    if (b.top() + b.height() - kHitMargin < p.y())
+    if (size.height() - kHitMargin < p.y())
         code += 6;
     return code;
 }

@@ -4,14 +4,17 @@
 // corners; 9 to 12 only occur in windows lower than two margins.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <Qt>
 
 namespace wendimore {
 
 inline constexpr int kHitMargin = 8;
 
-// `bounds` is the window's Left, Top, Width, Height; `cursor` is in screen coordinates.
-int hitZone(QPoint cursor, QRect bounds);
+// `local` is the pointer's position in the window (as the event that reports it gives it, never a
+// screen position less the window's: a frame or a compositor may put the window elsewhere than
+// its reported position); `size` is the window's Width and Height.
+int hitZone(QPoint local, QSize size);
 Qt::CursorShape cursorForZone(int zone);
 // The window edges a drag in this zone resizes; none for a move (zone 0, and codes above 8,
 // which are treated as moves).

@@ -4,13 +4,18 @@
 
 #ifdef WENDIMORE_HAVE_XCB
 #include "platform/x11_connection.h"
+#include "platform/x11_replies.h"
 
 #include <xcb/xcb.h>
+#ifdef WENDIMORE_XCB_RANDR
+#include <xcb/randr.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #endif
 
 namespace wendimore {
@@ -28,8 +33,6 @@ struct X11Window {
     xcb_window_t window = XCB_WINDOW_NONE;
 };
 
-template <typename T> std::unique_ptr<T, decltype(&std::free)> owned(T *reply) { return {reply, &std::free}; }
-
 // The X connection and window behind `window`, or no connection off X11.
 X11Window x11Window(QWindow *window)
 {
@@ -44,17 +47,10 @@ X11Window x11Window(QWindow *window)
     return w;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    auto reply
-        = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // Asked afresh at every drag: a window manager may have started or ended since the last one.
 bool windowManagerSupports(const X11Window &w, xcb_atom_t wanted)
 {
-    const xcb_atom_t supported = atom(w.connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = internAtom(w.connection, "_NET_SUPPORTED");
     auto reply = owned(xcb_get_property_reply(
         w.connection, xcb_get_property(w.connection, 0, w.root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (!reply || reply->format != 32)
@@ -64,13 +60,86 @@ bool windowManagerSupports(const X11Window &w, xcb_atom_t wanted)
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
+// Whether the X server is an Xwayland, a Wayland compositor's X server. Newer ones say so by an
+// extension of that name; all of them name their RandR outputs XWAYLAND0, XWAYLAND1, ...
+bool serverIsXwayland(xcb_connection_t *c)
+{
+    static const char kName[] = "XWAYLAND";
+    auto extension = owned(
+        xcb_query_extension_reply(c, xcb_query_extension(c, std::uint16_t(std::strlen(kName)), kName), nullptr));
+    if (extension && extension->present)
+        return true;
+#ifdef WENDIMORE_XCB_RANDR
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return false;
+    auto version = owned(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 3), nullptr));
+    if (!version || (version->major_version == 1 && version->minor_version < 3))
+        return false;
+    auto resources = owned(xcb_randr_get_screen_resources_current_reply(
+        c, xcb_randr_get_screen_resources_current(c, screen->root), nullptr));
+    if (!resources)
+        return false;
+    const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
+    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
+    for (int i = 0; i < count; ++i) {
+        auto info = owned(xcb_randr_get_output_info_reply(
+            c, xcb_randr_get_output_info(c, outputs[i], resources->config_timestamp), nullptr));
+        if (!info)
+            continue;
+        const std::string name(reinterpret_cast<const char *>(xcb_randr_get_output_info_name(info.get())),
+                               std::size_t(xcb_randr_get_output_info_name_length(info.get())));
+        if (name.rfind(kName, 0) == 0)
+            return true;
+    }
+#endif
+    return false;
+}
+
+// Answered once per connection: what kind of server it is does not change.
+bool isXwayland(xcb_connection_t *c)
+{
+    static xcb_connection_t *asked = nullptr;
+    static bool answer = false;
+    if (c != asked) {
+        answer = serverIsXwayland(c);
+        asked = c;
+    }
+    return answer;
+}
+
+// The name the running window manager gives itself (_NET_WM_NAME of its check window), or "".
+std::string windowManagerName(const X11Window &w)
+{
+    const xcb_atom_t check = internAtom(w.connection, "_NET_SUPPORTING_WM_CHECK");
+    auto checkReply = owned(xcb_get_property_reply(
+        w.connection, xcb_get_property(w.connection, 0, w.root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!checkReply || checkReply->format != 32 || xcb_get_property_value_length(checkReply.get()) < 4)
+        return {};
+    const xcb_window_t wm = *static_cast<const xcb_window_t *>(xcb_get_property_value(checkReply.get()));
+    const xcb_atom_t name = internAtom(w.connection, "_NET_WM_NAME");
+    auto nameReply = owned(xcb_get_property_reply(
+        w.connection, xcb_get_property(w.connection, 0, wm, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr));
+    if (!nameReply || nameReply->format != 8)
+        return {};
+    return std::string(static_cast<const char *>(xcb_get_property_value(nameReply.get())),
+                       std::size_t(xcb_get_property_value_length(nameReply.get())));
+}
+
+// Compositors whose X window manager places X windows itself and ignores the positions their
+// clients ask for once they are mapped.
+bool compositorPlacesWindows(const std::string &windowManager)
+{
+    return windowManager == "Weston WM" || windowManager == "wlroots wm";
+}
+
 void sendMoveResize(const X11Window &w, QPoint cursor, std::uint32_t direction)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = w.window;
-    event.type = atom(w.connection, "_NET_WM_MOVERESIZE");
+    event.type = internAtom(w.connection, "_NET_WM_MOVERESIZE");
     event.data.data32[0] = std::uint32_t(cursor.x());
     event.data.data32[1] = std::uint32_t(cursor.y());
     event.data.data32[2] = direction;
@@ -99,13 +168,39 @@ std::uint32_t moveResizeDirection(Qt::Edges edges)
 } // namespace
 #endif
 
+DragWay dragWay(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    if (const X11Window w = x11Window(window); w.connection && isXwayland(w.connection))
+        return compositorPlacesWindows(windowManagerName(w)) ? DragWay::Compositor : DragWay::Program;
+#else
+    Q_UNUSED(window);
+#endif
+    return DragWay::WindowManager;
+}
+
+std::optional<QPoint> windowScreenPosition(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    if (const X11Window w = x11Window(window); w.connection) {
+        auto reply = owned(xcb_translate_coordinates_reply(
+            w.connection, xcb_translate_coordinates(w.connection, w.window, w.root, 0, 0), nullptr));
+        if (reply)
+            return QPoint(reply->dst_x, reply->dst_y);
+    }
+#else
+    Q_UNUSED(window);
+#endif
+    return std::nullopt;
+}
+
 bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges)
 {
     if (!window)
         return false;
 #ifdef WENDIMORE_HAVE_XCB
     if (const X11Window w = x11Window(window); w.connection) {
-        if (!windowManagerSupports(w, atom(w.connection, "_NET_WM_MOVERESIZE")))
+        if (!windowManagerSupports(w, internAtom(w.connection, "_NET_WM_MOVERESIZE")))
             return false;
         // The button press gave this program the pointer (through XInput 2, which a core ungrab
         // leaves alone); while it holds it the window manager sees neither the pointer nor the

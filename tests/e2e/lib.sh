@@ -2,8 +2,13 @@
 #   bash test_NAME.sh WENDIMORE PROBE
 # and gets a private X display, a private home and configuration folder in a temporary folder, and a
 # cleanup that always ends every process it started. With E2E_WM set to openbox or xfwm4 the display
-# gets that window manager before the program starts; without it the display stays bare.
+# gets that window manager before the program starts; with mutter, kwin or weston the program runs
+# on the Xwayland of that compositor nested in the display (desktops.sh); without it the display
+# stays bare.
 set -u
+
+source "$(dirname "${BASH_SOURCE[0]}")/desktops.sh"
+desktop_isolate "$0" "$@"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 WENDIMORE PROBE" >&2
@@ -118,24 +123,10 @@ start_display() {
 # Starts E2E_WM on the display, with a home of its own so that nothing it writes lands where the
 # tests look for the program's files; returns once it manages windows.
 start_window_manager() {
-  local wm_home="$E2E_DIR/wm-home"
-  mkdir -p "$wm_home"
-  local command
-  case "$E2E_WM" in
-    openbox) command=(openbox --sm-disable) ;;
-    # xfwm4 reads its settings over D-Bus and wants a compositor only where one can run.
-    xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
-    *)
-      echo "unknown window manager '$E2E_WM'" >&2
-      exit 2
-      ;;
-  esac
-  HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
-    XDG_DATA_HOME="$wm_home/data" NO_AT_BRIDGE=1 setsid "${command[@]}" >"$E2E_DIR/wm.log" 2>&1 &
-  WM_PID=$!
-  if ! wait_until 60 "$E2E_WM to manage the display" window_manager_running; then
-    cat "$E2E_DIR/wm.log" >&2
-    exit 1
+  if is_wayland_desktop "$E2E_WM"; then
+    start_desktop "$E2E_WM"
+  else
+    start_x11_window_manager
   fi
   # A window mapped while the window manager is still starting up may never be managed; go on once
   # a window of our own has been.
@@ -155,6 +146,28 @@ start_window_manager() {
     exit 1
   fi
   wait_until 5 "the trial window to go" eval '[ -z "$("$PROBE" windows | awk -F"\t" -v pid="$probe_pid" "\$7 == pid")" ]'
+}
+
+start_x11_window_manager() {
+  local wm_home="$E2E_DIR/wm-home"
+  mkdir -p "$wm_home"
+  local command
+  case "$E2E_WM" in
+    openbox) command=(openbox --sm-disable) ;;
+    # xfwm4 reads its settings over D-Bus and wants a compositor only where one can run.
+    xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
+    *)
+      echo "unknown window manager '$E2E_WM'" >&2
+      exit 2
+      ;;
+  esac
+  HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
+    XDG_DATA_HOME="$wm_home/data" NO_AT_BRIDGE=1 setsid "${command[@]}" >"$E2E_DIR/wm.log" 2>&1 &
+  WM_PID=$!
+  if ! wait_until 60 "$E2E_WM to manage the display" window_manager_running; then
+    cat "$E2E_DIR/wm.log" >&2
+    exit 1
+  fi
 }
 
 window_manager_running() {
@@ -204,17 +217,21 @@ target_is() {
   [ "$("$PROBE" windows | awk -F'\t' -v pid="$TARGET_PID" '$7 == pid { print $2, $3, $4, $5; exit }')" = "$1" ]
 }
 
-# Prints "x y width height" of the first viewable window of the program whose first window type is
-# TYPE (UTILITY: the clock, NORMAL: the settings window, DIALOG: a message box or file dialog).
+# Prints "x y width height" of the first viewable window of the program of TYPE: UTILITY, the clock
+# (an ordinary window that also names the utility type), NORMAL, the settings window (an ordinary
+# window that does not), DIALOG, a message box or file dialog (by its first window type).
 app_window() {
-  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print $2, $3, $4, $5; exit } }'
+  app_window_line "$1" | cut -f 2-5 | tr '\t' ' '
 }
 
 # Prints the whole probe line of that window.
 app_window_line() {
   "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == type) { print; exit } }'
+    $7 == pid && $6 == 0 {
+      split($8, t, ",")
+      utility = index("," $8 ",", ",UTILITY,") > 0
+      if (type == "UTILITY" ? utility : (t[1] == type && !utility)) { print; exit }
+    }'
 }
 
 # Prints "x y width height" of the program's first viewable override-redirect window: a popup

@@ -13,6 +13,8 @@
 //                                  pictures, and the rectangle's pixel count
 //   probe colours X Y W H          prints each colour in that rectangle of the screen as RRGGBB and
 //                                  how many of its pixels have it, one colour per line
+//   probe box RRGGBB               prints "x y width height" of the smallest rectangle of the screen
+//                                  that holds every pixel of that colour; fails when there is none
 //   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
 //                                  "press X Y BUTTON" (screen coordinates) for every button press
@@ -29,9 +31,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <map>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +268,18 @@ int main(int argc, char **argv)
                 ++counts[shot.pixel(x, y) & 0xFFFFFF];
         for (const auto &[colour, count] : counts)
             std::printf("%06X %ld\n", colour, count);
+        return 0;
+    }
+    if (args[0] == "box" && args.size() == 2) {
+        const QRgb wanted = args[1].toUInt(nullptr, 16) & 0xFFFFFF;
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if ((shot.pixel(x, y) & 0xFFFFFF) == wanted)
+                    box |= QRect(x, y, 1, 1);
+        if (box.isEmpty())
+            return 1;
+        std::printf("%d %d %d %d\n", box.x(), box.y(), box.width(), box.height());
         return 0;
     }
     if (args[0] == "pixel" && args.size() >= 3 && args.size() % 2 == 1) {

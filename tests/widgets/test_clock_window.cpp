@@ -404,7 +404,7 @@ TEST_F(ClockWindow, ZonesDecideTheCursorAndTheDrag)
         clock->setCursor(Qt::ArrowCursor);
         mouseMove(clock.get(), r.at);
         EXPECT_EQ(clock->cursor().shape(), r.cursor);
-        EXPECT_EQ(hitZone(clock->mapToGlobal(r.at), clock->geometry()), r.zone);
+        EXPECT_EQ(hitZone(r.at, r.size), r.zone);
         EXPECT_EQ(edgesForZone(r.zone), r.edges);
         EXPECT_EQ(clock->geometry(), QRect(QPoint(100, 50), r.size)) << "a move without the button drags nothing";
     }
@@ -446,6 +446,41 @@ TEST_F(ClockWindow, DragsKeepTheOffsetFromThePressFromTheFirstMovementOn)
                             Qt::NoModifier);
         QApplication::sendEvent(clock.get(), &release);
         mouseMove(clock.get(), QPoint(5, 5));
+        EXPECT_EQ(clock->geometry(), r.after) << "the drag ends with the release";
+    }
+}
+
+TEST_F(ClockWindow, ZoneComesFromThePositionInTheWindowNotFromTheScreen)
+{
+    // Under a frame or a compositor the screen position of the pointer need not be the window's
+    // reported position plus the pointer's place in it. A press in the middle of the face is a move
+    // wherever the screen puts it; a press on the edge is a resize.
+    startWith();
+    struct {
+        const char *what;
+        QPoint press;       // in the window
+        QPoint screenShift; // how far the screen position is off the window's reported place
+        QPoint by;
+        QRect after;
+    } const rows[] = {
+        {"middle, screen 95 pixels up and left", {100, 100}, {-95, -95}, {40, 20}, {140, 70, 200, 200}},
+        {"middle, screen far down and right", {100, 100}, {600, 400}, {-30, 10}, {70, 60, 200, 200}},
+        {"bottom-right corner, screen shifted", {196, 196}, {-190, -190}, {20, 10}, {100, 50, 220, 210}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        clock->setGeometry(100, 50, 200, 200);
+        const QPoint start = clock->mapToGlobal(r.press) + r.screenShift;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(r.press), QPointF(start), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(clock.get(), &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(r.press + r.by), QPointF(start + r.by), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(clock.get(), &move);
+        EXPECT_EQ(clock->geometry(), r.after);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(r.press + r.by), QPointF(start + r.by), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(clock.get(), &release);
         EXPECT_EQ(clock->geometry(), r.after) << "the drag ends with the release";
     }
 }
