@@ -1,5 +1,6 @@
 #include "desktop/about_box.h"
 #include "desktop/file_version.h"
+#include "platform/paths.h"
 #include "tests/support/stand_ins.h"
 
 #include "build_config.h"
@@ -13,7 +14,7 @@
 using namespace wendimore;
 
 namespace {
-QString selfPath() { return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(); }
+QString selfPath() { return QString::fromStdString(systemExecutablePath()); }
 } // namespace
 
 TEST(FileVersion, ReadsExactlyFourDecimalPartsAfterTheMarker)

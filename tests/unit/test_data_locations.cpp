@@ -1,5 +1,7 @@
 #include "settings/data_locations.h"
 
+#include "platform/paths.h"
+
 #include <gtest/gtest.h>
 
 using namespace wendimore;
@@ -172,9 +174,12 @@ TEST(DataLocations, ShippedFilesBesideTheExecutableFirstThenInTheInstalledDataFo
 
 TEST(DataLocations, NamedOperationsAgreeWithTheTable)
 {
-    EXPECT_EQ(GetAppHomePathName1("/home/me/.config", "/src/build/wendimore"), "/home/me/.config/Parsenholt/wendimore");
-    EXPECT_EQ(GetAppIniFileName1("/home/me/.config", "/src/build/wendimore"),
-              "/home/me/.config/Parsenholt/wendimore/wendimore.ini");
+    const bool windows = nativePathStyle() == PathStyle::Windows;
+    const std::string home = windows ? "C:\\Users\\me\\AppData\\Roaming" : "/home/me/.config";
+    const std::string exe = windows ? "C:\\src\\build\\wendimore.exe" : "/src/build/wendimore";
+    const std::string folder = windows ? home + "\\Parsenholt\\wendimore" : home + "/Parsenholt/wendimore";
+    EXPECT_EQ(GetAppHomePathName1(home, exe), folder);
+    EXPECT_EQ(GetAppIniFileName1(home, exe), folder + (windows ? "\\wendimore.ini" : "/wendimore.ini"));
     // The running test program is an executable like any other.
     EXPECT_EQ(GetAppIniFileName1(), dataLocations().settingsFile);
     EXPECT_EQ(extractFileName(GetAppHomePathName1()), "wendimore_unit_tests");

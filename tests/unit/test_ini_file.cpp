@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "settings/ini_file.h"
 
 #include <gtest/gtest.h>
@@ -235,18 +236,22 @@ TEST_F(IniFileOnDisk, SaveFailuresNameTheFileAndTheReason)
 {
     writeFile(at("file"), "x");
     QDir().mkdir(QString::fromStdString(at("dir.ini")));
+    // The reason is the system's own text.
+    const bool windows = nativePathStyle() == PathStyle::Windows;
     const struct {
-        std::string path, message;
+        std::string path;
+        const char *posixReason, *windowsReason;
     } cases[] = {
-        {at("file/x.ini"), "Cannot create file \"" + at("file/x.ini") + "\". Not a directory"},
-        {at("dir.ini"), "Cannot create file \"" + at("dir.ini") + "\". Is a directory"},
-        {at("missing/x.ini"), "Cannot create file \"" + at("missing/x.ini") + "\". No such file or directory"},
+        {at("file/x.ini"), "Not a directory", "Path not found."},
+        {at("dir.ini"), "Is a directory", "Is a directory"},
+        {at("missing/x.ini"), "No such file or directory", "Path not found."},
     };
     IniFile ini;
     ini.writeValue("OPTION", "Length1", "85");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(ini.save(c.path), c.message);
+        EXPECT_EQ(ini.save(c.path),
+                  "Cannot create file \"" + c.path + "\". " + (windows ? c.windowsReason : c.posixReason));
     }
     EXPECT_EQ(fileBytes(at("file")), "x");
 }

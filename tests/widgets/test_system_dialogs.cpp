@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -25,14 +26,23 @@ using namespace wendimore::testing;
 
 namespace {
 
-// Runs `answer` on the modal dialog once it shows; the dialog is closed by `answer`.
+// Runs `answer` on the modal dialog once it shows; the dialog is closed by `answer`. When an
+// assertion ends `answer` early, the dialog is closed here, so the test fails instead of waiting.
 void whenModalShows(std::function<void(QWidget *)> answer)
 {
     auto deadline = std::make_shared<QDeadlineTimer>(20000);
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [answer, deadline, poll] {
         if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            QPointer<QWidget> shown(modal);
             answer(modal);
+            if (shown && shown->isVisible()) {
+                ADD_FAILURE() << "the dialog was left open";
+                if (auto *dialog = qobject_cast<QDialog *>(shown.data()))
+                    dialog->reject();
+                else
+                    shown->close();
+            }
             *poll = nullptr; // breaks the cycle
         } else if (!deadline->hasExpired()) {
             QTimer::singleShot(10, *poll);
