@@ -10,7 +10,22 @@ std::string &executablePathOverride()
     return path;
 }
 
+std::string &configHomeOverride()
+{
+    static std::string path;
+    return path;
+}
+
 } // namespace
+
+void setConfigHomeOverride(const std::string &path) { configHomeOverride() = path; }
+
+std::string configHome()
+{
+    if (!configHomeOverride().empty())
+        return configHomeOverride();
+    return systemConfigHome();
+}
 
 void setExecutablePathOverride(const std::string &path) { executablePathOverride() = path; }
 

@@ -16,6 +16,13 @@ PathStyle nativePathStyle();
 // ~/.config (on Windows the roaming application data folder). Empty when no home folder can be found.
 std::string configHome();
 
+// Makes configHome() report another folder, so tests keep their settings in a scratch folder also
+// where the system's folder comes from the shell rather than the environment. Empty undoes it.
+void setConfigHomeOverride(const std::string &path);
+
+// The per-user configuration folder as the system reports it; configHome() without the override.
+std::string systemConfigHome();
+
 // The full path of the running executable.
 std::string executablePath();
 

@@ -13,7 +13,7 @@ PathStyle nativePathStyle() { return PathStyle::Posix; }
 
 const char *helpPageExtension() { return ".html"; }
 
-std::string configHome()
+std::string systemConfigHome()
 {
     const char *xdg = std::getenv("XDG_CONFIG_HOME");
     if (xdg && xdg[0] == '/')

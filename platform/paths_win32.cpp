@@ -20,7 +20,7 @@ PathStyle nativePathStyle() { return PathStyle::Windows; }
 
 const char *helpPageExtension() { return ".chm"; }
 
-std::string configHome()
+std::string systemConfigHome()
 {
     wchar_t buffer[MAX_PATH + 1] = {};
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer)))

@@ -3,6 +3,7 @@
 // place of the desktop shell, a private configuration folder and a fixed wall clock.
 #include "app/application.h"
 #include "clock/clock_window.h"
+#include "platform/paths.h"
 #include "platform/shell.h"
 #include "platform/time_source.h"
 #include "settings/clock_settings.h"
@@ -25,6 +26,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        // Windows takes the folder from the shell, not the environment.
+        setConfigHomeOverride(home.path().toStdString());
         setPrompts(&prompts);
         setShell(&shell);
         setTimeSource([this] { return now; });
@@ -41,6 +44,7 @@ protected:
         }
         clock.reset();
         settings.reset();
+        setConfigHomeOverride({});
         setPrompts(nullptr);
         setShell(nullptr);
         setTimeSource({});
