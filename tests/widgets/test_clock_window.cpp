@@ -338,6 +338,7 @@ TEST_F(ClockWindow, ExitSavesOnceAndEndsTheProgram)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
+    file.close(); // Windows removes no open file
     EXPECT_TRUE(text.contains("Width0=230"));
     EXPECT_TRUE(text.contains("Height0=170"));
     EXPECT_TRUE(prompts.errors.empty());
