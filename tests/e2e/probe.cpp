@@ -17,6 +17,10 @@
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
 //                                  "press X Y BUTTON" (screen coordinates) for every button press
 //                                  it receives, until it is terminated
+//   probe composited               succeeds when a compositing manager owns _NET_WM_CM_S0
+//   probe cover X Y W H MS         shows a plain grey window above all others (past the window
+//                                  manager) for MS milliseconds, then takes it away: what it covered
+//                                  is exposed
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,14 +28,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <map>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +199,22 @@ int pointerGrabbed()
     return result;
 }
 
+int composited()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return 2;
+    const char name[] = "_NET_WM_CM_S0";
+    auto atom = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr));
+    bool hasOwner = false;
+    if (atom) {
+        auto owner = owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+        hasOwner = owner && owner->owner != XCB_WINDOW_NONE;
+    }
+    xcb_disconnect(c);
+    return hasOwner ? 0 : 1;
+}
+
 int countDiffering(const QString &a, const QString &b, const QRect &rect)
 {
     const QImage first(a);
@@ -237,6 +258,8 @@ int main(int argc, char **argv)
         return listWindows();
     if (argc == 2 && std::strcmp(argv[1], "grabbed") == 0)
         return pointerGrabbed();
+    if (argc == 2 && std::strcmp(argv[1], "composited") == 0)
+        return composited();
 
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
@@ -251,6 +274,15 @@ int main(int argc, char **argv)
         target.setGeometry(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt());
         target.show();
         target.lower();
+        return app.exec();
+    }
+    if (args[0] == "cover" && args.size() == 6) {
+        QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        cover.setPalette(QPalette(QColor(128, 128, 128)));
+        cover.setAutoFillBackground(true);
+        cover.setGeometry(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt());
+        cover.show();
+        QTimer::singleShot(args[5].toInt(), &app, &QApplication::quit);
         return app.exec();
     }
 

@@ -1,0 +1,82 @@
+# A see-through clock under the desktop E2E_WM names (bare without it): an area that another window
+# covered and gave back shows the face again, whatever exposed it; under picom, the clock follows
+# the compositing manager going and coming back without a restart, and stays see-through, clickable
+# through and free of trails each time.
+source "$(dirname "$0")/lib.sh"
+
+SIDE=200
+face="FFFFFF 4FBFFF 808080 0000FF 00FF00 FF0000"
+mkdir -p "$CONFIG_DIR"
+# Kept above: a click that goes through raises the window behind under a window manager.
+printf '[OPTION]\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\nStayOnTop9=1\r\n' >"$INI"
+
+start_display
+start_target 0 0 300 300 || finish
+
+# same_as_before: the clock's area shows what it showed before it was covered.
+same_as_before() {
+  "$PROBE" screenshot "$E2E_DIR/after.png" && [ "$("$PROBE" differing "$E2E_DIR/before.png" "$E2E_DIR/after.png" 0 0 $SIDE $SIDE)" = "0 $((SIDE * SIDE))" ]
+}
+
+# The wall clock stands still: no tick changes a pixel, only the answer to an exposure can.
+start_app
+wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 10 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
+wait_until 10 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
+sleep 1
+"$PROBE" screenshot "$E2E_DIR/before.png" || fail "no screenshot"
+# Covers the frame's upper left, the hour hand, the middle and see-through background, then goes.
+for cover in "0 0 120 120" "60 60 200 200" "-20 -20 260 260"; do
+  "$PROBE" cover $cover 400 || fail "the covering window did not show"
+  if ! wait_until 5 "" same_as_before; then
+    fail "after a window covering ($cover) went, the clock shows $("$PROBE" differing "$E2E_DIR/before.png" "$E2E_DIR/after.png" 0 0 $SIDE $SIDE | cut -d' ' -f1) pixels otherwise than before"
+    cp "$E2E_DIR/after.png" "$E2E_DIR/after_${cover// /_}.png"
+  fi
+done
+stop_app TERM 5 || finish
+
+[ "$E2E_WM" = openbox-picom ] || finish
+
+# face_colours_only WHAT: every pixel of the clock window is the face's or the window behind's.
+face_colours_only() {
+  local colour count
+  while read -r colour count; do
+    [[ " FF00FF $face " == *" $colour "* ]] || fail "$1: $count pixels of colour $colour in the clock window"
+  done < <("$PROBE" colours 0 0 "$SIDE" "$SIDE")
+}
+
+red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
+
+# check_see_through WHAT: the window behind shows through, the face is painted, the second hand
+# sweeps without a trail, and a click on the background reaches the window behind.
+check_see_through() {
+  local what=$1 before after presses
+  wait_until 10 "the background to let the window behind show ($what)" pixel_is 140 60 FF00FF || return
+  wait_until 5 "the frame to be painted ($what)" pixel_is 50 3 4FBFFF || return
+  sleep 1
+  face_colours_only "$what, at first"
+  before=$(red_pixels)
+  sleep 3
+  face_colours_only "$what, three seconds later"
+  after=$(red_pixels)
+  [ "$before" -gt 20 ] && [ "$after" -gt $((before / 2)) ] && [ "$after" -lt $((before * 2)) ] \
+    || fail "$what: the second hand had $before red pixels, three seconds later $after"
+  presses=$(grep -c '^press 140 60 1$' "$E2E_DIR/target.log")
+  xdotool mousemove 140 60 click 1
+  wait_until 5 "a click on the see-through background to reach the window behind ($what)" \
+    eval '[ "$(grep -c "^press 140 60 1$" "$E2E_DIR/target.log")" -gt '"$presses"' ]'
+  "$PROBE" screenshot "$E2E_DIR/see_through_${what// /_}.png" || fail "no screenshot"
+}
+
+# From here the wall clock runs.
+FROZEN_TIME="@2024-05-01 10:29:50"
+start_app
+wait_until 15 "the clock window" window_is UTILITY "0 0 200 200" || finish
+check_see_through "under picom"
+stop_compositor
+check_see_through "picom gone"
+start_compositor
+check_see_through "picom back"
+stop_app TERM 5 || finish
+
+finish
