@@ -2,10 +2,14 @@
 #   bash test_NAME.sh WENDIMORE PROBE
 # and gets a private X display, a private home and configuration folder in a temporary folder, and a
 # cleanup that always ends every process it started. With E2E_WM set to openbox or xfwm4 the display
-# gets that window manager before the program starts; without it the display stays bare. Under
-# openbox-picom the display gets openbox and the compositing manager picom, under xfwm4-compositor
-# xfwm4 with its own compositor.
+# gets that window manager before the program starts; with mutter, kwin or weston the program runs
+# on the Xwayland of that compositor nested in the display (desktops.sh); without it the display
+# stays bare. Under openbox-picom the display gets openbox and the compositing manager picom, under
+# xfwm4-compositor xfwm4 with its own compositor.
 set -u
+
+source "$(dirname "${BASH_SOURCE[0]}")/desktops.sh"
+desktop_isolate "$0" "$@"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 WENDIMORE PROBE" >&2
@@ -121,25 +125,10 @@ start_display() {
 # Starts E2E_WM on the display, with a home of its own so that nothing it writes lands where the
 # tests look for the program's files; returns once it manages windows.
 start_window_manager() {
-  local wm_home="$E2E_DIR/wm-home"
-  mkdir -p "$wm_home"
-  local command
-  case "$E2E_WM" in
-    openbox | openbox-picom) command=(openbox --sm-disable) ;;
-    # xfwm4 reads its settings over D-Bus and wants a compositor only where one can run.
-    xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
-    xfwm4-compositor) command=(dbus-run-session -- xfwm4 --compositor=on --vblank=off --sm-client-disable) ;;
-    *)
-      echo "unknown window manager '$E2E_WM'" >&2
-      exit 2
-      ;;
-  esac
-  HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
-    XDG_DATA_HOME="$wm_home/data" NO_AT_BRIDGE=1 setsid "${command[@]}" >"$E2E_DIR/wm.log" 2>&1 &
-  WM_PID=$!
-  if ! wait_until 60 "$E2E_WM to manage the display" window_manager_running; then
-    cat "$E2E_DIR/wm.log" >&2
-    exit 1
+  if is_wayland_desktop "$E2E_WM"; then
+    start_desktop "$E2E_WM"
+  else
+    start_x11_window_manager
   fi
   # A window mapped while the window manager is still starting up may never be managed; go on once
   # a window of our own has been.
@@ -181,6 +170,29 @@ stop_compositor() {
   wait "$COMPOSITOR_PID" 2>/dev/null
   COMPOSITOR_PID=""
   wait_until 10 "picom to let go of the display" eval '! "$PROBE" composited'
+}
+
+start_x11_window_manager() {
+  local wm_home="$E2E_DIR/wm-home"
+  mkdir -p "$wm_home"
+  local command
+  case "$E2E_WM" in
+    openbox | openbox-picom) command=(openbox --sm-disable) ;;
+    # xfwm4 reads its settings over D-Bus and wants a compositor only where one can run.
+    xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
+    xfwm4-compositor) command=(dbus-run-session -- xfwm4 --compositor=on --vblank=off --sm-client-disable) ;;
+    *)
+      echo "unknown window manager '$E2E_WM'" >&2
+      exit 2
+      ;;
+  esac
+  HOME="$wm_home" XDG_CONFIG_HOME="$wm_home/config" XDG_CACHE_HOME="$wm_home/cache" \
+    XDG_DATA_HOME="$wm_home/data" NO_AT_BRIDGE=1 setsid "${command[@]}" >"$E2E_DIR/wm.log" 2>&1 &
+  WM_PID=$!
+  if ! wait_until 60 "$E2E_WM to manage the display" window_manager_running; then
+    cat "$E2E_DIR/wm.log" >&2
+    exit 1
+  fi
 }
 
 window_manager_running() {
