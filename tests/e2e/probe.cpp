@@ -13,6 +13,7 @@
 //                                  pictures, and the rectangle's pixel count
 //   probe colours X Y W H          prints each colour in that rectangle of the screen as RRGGBB and
 //                                  how many of its pixels have it, one colour per line
+//   probe colours FILE X Y W H     the same of a picture saved before
 //   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
 //                                  "press X Y BUTTON" (screen coordinates) for every button press
@@ -286,12 +287,16 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QImage shot = screen->grabWindow(0).toImage();
+    const bool fromFile = args[0] == "colours" && args.size() == 6;
+    const QImage shot = fromFile ? QImage(args[1]) : QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (args[0] == "screenshot" && args.size() == 2)
         return shot.save(args[1], "PNG") ? 0 : 1;
-    if (args[0] == "colours" && args.size() == 5) {
-        const QRect area = QRect(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt()) & shot.rect();
+    if (args[0] == "colours" && (args.size() == 5 || fromFile)) {
+        const qsizetype at = fromFile ? 2 : 1;
+        if (shot.isNull())
+            return 1;
+        const QRect area
+            = QRect(args[at].toInt(), args[at + 1].toInt(), args[at + 2].toInt(), args[at + 3].toInt()) & shot.rect();
         std::map<QRgb, long> counts;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
