@@ -7,9 +7,8 @@
 #include "platform/window_pixels.h"
 #include "platform/window_shape.h"
 #include "platform/x11_connection.h"
+#include "shown_window.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <QSurfaceFormat>
@@ -51,13 +50,7 @@ public:
             format.setAlphaBufferSize(8);
             m_window.setFormat(format);
         }
-        m_window.setFlags(Qt::Window | Qt::FramelessWindowHint);
-        m_window.setGeometry(0, 0, kWidth, kHeight);
-        m_window.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_window.isExposed() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        showFrameless(m_window, QRect(0, 0, kWidth, kHeight));
     }
     ~ShownWindow() { forgetWindowPixels(&m_window); }
 
