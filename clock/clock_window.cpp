@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace wendimore {
@@ -155,6 +156,7 @@ void TForm2::applyLayeredState()
     else
         m_seeThrough = SeeThrough::Shape;
     m_shape.reset();
+    m_inputPending.clear();
     if (before == SeeThrough::Shape && m_seeThrough != SeeThrough::Shape)
         clearShape(ShapeKind::Bounding);
     if (before == SeeThrough::Alpha && m_seeThrough != SeeThrough::Alpha)
@@ -182,10 +184,41 @@ void TForm2::updateShape(const QRegion &changed)
     // Setting the whole shape makes the X server redo its region arithmetic for every rectangle
     // of it and expose all it covers; a tick changes a few pixels.
     const ShapeKind kind = m_seeThrough == SeeThrough::Alpha ? ShapeKind::Input : ShapeKind::Bounding;
-    if (box != m_shape.bounds() && !m_shapeByQt
-        && reshapeWindowPart(windowHandle(), kind, m_shape.added(), m_shape.removed()))
-        return;
+    if (box != m_shape.bounds() && !m_shapeByQt) {
+        if (kind == ShapeKind::Input)
+            return deferInputChange();
+        if (reshapeWindowPart(windowHandle(), kind, m_shape.added(), m_shape.removed()))
+            return;
+    }
+    m_inputPending.clear();
     setWholeShape(kind);
+}
+
+void TForm2::deferInputChange()
+{
+    // Some compositing managers (picom) repaint the whole window for every change of its input
+    // shape, which only decides where clicks go. The changes wait, in order, until the pointer
+    // comes near one of them or a second has passed; sent together they cost one repaint.
+    constexpr int kNear = 24;
+    constexpr std::size_t kLongestWait = 10;
+    m_inputPending.push_back({m_shape.added(), m_shape.removed()});
+    bool near = m_inputPending.size() >= kLongestWait;
+    if (const std::optional<QPoint> pointer = pointerInWindow(windowHandle()); pointer && !near) {
+        const QRect around(*pointer - QPoint(kNear, kNear), QSize(2 * kNear + 1, 2 * kNear + 1));
+        for (const InputChange &change : m_inputPending)
+            for (const auto *runs : {&change.added, &change.removed})
+                near = near
+                    || std::any_of(runs->begin(), runs->end(), [&](const QRect &r) { return r.intersects(around); });
+    }
+    if (!near)
+        return;
+    for (const InputChange &change : m_inputPending)
+        if (!reshapeWindowPart(windowHandle(), ShapeKind::Input, change.added, change.removed)) {
+            m_inputPending.clear();
+            setWholeShape(ShapeKind::Input);
+            return;
+        }
+    m_inputPending.clear();
 }
 
 void TForm2::setWholeShape(ShapeKind kind)

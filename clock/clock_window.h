@@ -114,6 +114,7 @@ private:
     std::optional<QRgb> seeThroughKey() const;
     void updateShape(const QRegion &changed = QRegion());
     void setWholeShape(ShapeKind kind);
+    void deferInputChange();
     void clearShape(ShapeKind kind);
     QImage blankSurface() const;
     // Starts the surface again from the plain background.
@@ -149,6 +150,12 @@ private:
     SeeThrough m_seeThrough = SeeThrough::Off;
     Compositing *m_compositing = nullptr;
     bool m_windowHasAlpha = false;
+    // Changes of the input shape not sent yet, oldest first (see deferInputChange).
+    struct InputChange {
+        std::vector<QRect> added;
+        std::vector<QRect> removed;
+    };
+    std::vector<InputChange> m_inputPending;
     TColor m_colour = 0x0000FF00; // lime until the settings are applied
     bool m_transparent = false;
     TColor m_keyColour = 0;

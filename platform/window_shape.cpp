@@ -7,11 +7,14 @@
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #endif
 
 namespace wendimore {
@@ -150,6 +153,40 @@ bool setWindowShape(QWindow *window, ShapeKind kind, const QRegion &region)
     return true;
 }
 
+std::optional<QPoint> pointerInWindow(QWindow *window)
+{
+    static xcb_connection_t *askedOn = nullptr;
+    static xcb_window_t askedAbout = 0;
+    static std::optional<unsigned int> pending;
+    static std::optional<QPoint> last;
+    xcb_connection_t *connection = x11ConnectionOf(window);
+    if (!connection)
+        return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+    if (connection != askedOn || id != askedAbout) {
+        askedOn = connection;
+        askedAbout = id;
+        pending.reset();
+        last.reset();
+    }
+    if (pending) {
+        void *reply = nullptr;
+        xcb_generic_error_t *error = nullptr;
+        if (xcb_poll_for_reply(connection, *pending, &reply, &error)) {
+            const auto *pointer = static_cast<xcb_query_pointer_reply_t *>(reply);
+            const int scale = std::max(1, nativeScale(window));
+            last = pointer && pointer->same_screen ? std::optional(QPoint(pointer->win_x, pointer->win_y) / scale)
+                                                   : std::nullopt;
+            std::free(reply);
+            std::free(error);
+            pending.reset();
+        }
+    }
+    if (!pending)
+        pending = xcb_query_pointer(connection, id).sequence;
+    return last;
+}
+
 void clearWindowShape(QWindow *window, ShapeKind kind)
 {
     if (xcb_connection_t *connection = shapeConnection(window))
@@ -162,6 +199,8 @@ void clearWindowShape(QWindow *window, ShapeKind kind)
 bool reshapeWindowPart(QWindow *, ShapeKind, const std::vector<QRect> &, const std::vector<QRect> &) { return false; }
 
 bool setWindowShape(QWindow *, ShapeKind, const QRegion &) { return false; }
+
+std::optional<QPoint> pointerInWindow(QWindow *) { return std::nullopt; }
 
 void clearWindowShape(QWindow *, ShapeKind) { }
 

@@ -3,9 +3,11 @@
 // display server than setting the whole shape again when only a small part of a complex shape
 // changed. Two shapes are kept per window: the bounding shape (the pixels that are drawn and take
 // the mouse) and the input shape (within the bounding shape, the pixels that take the mouse).
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 
+#include <optional>
 #include <vector>
 
 class QWindow;
@@ -36,6 +38,11 @@ bool reshapeWindowPart(QWindow *window, ShapeKind kind, const std::vector<QRect>
 // Returns false, having done nothing, where the platform has no such shapes. The toolkit knows
 // nothing of the shape: it paints the whole window, and the server shows the shaped part.
 bool setWindowShape(QWindow *window, ShapeKind kind, const QRegion &region);
+// Where the pointer is, in the window's pixels, as the server answered the call before: each call
+// asks again and takes the last answer that has come, so that nothing waits for the server.
+// Empty before the first answer, off the window's screen or where this is not X11.
+std::optional<QPoint> pointerInWindow(QWindow *window);
+
 // Gives the window its default shape of that kind back: the whole window for the bounding shape,
 // all of the bounding shape for the input shape.
 void clearWindowShape(QWindow *window, ShapeKind kind);
