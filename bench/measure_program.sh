@@ -21,8 +21,8 @@
 # Each client gets its own Xvfb of 1920x1080; both run at once, so that load from elsewhere on the
 # machine hits both alike. Absolute figures move by a third from run to run on a shared machine;
 # the ratios taken within one round hold. The floor clock is built into build/ from
-# $FLOOR_CLOCK_SOURCE (default ../shared/bench/floor-clock.c beside the project); without it only
-# the clock is measured.
+# $FLOOR_CLOCK_SOURCE (default ../shared/bench/floor-clock.c beside the project; the shaped floor
+# floor-clock-shaped.c is the one for a see-through clock); without it only the clock is measured.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 
@@ -55,9 +55,10 @@ WIDTH=${SIZE%x*}
 HEIGHT=${SIZE#*x}
 
 FLOOR_SOURCE=${FLOOR_CLOCK_SOURCE:-$WENDIMORE_ROOT/../shared/bench/floor-clock.c}
-FLOOR_BIN=$BUILD_DIR/floor-clock
+# Named after its source: the shaped floor (floor-clock-shaped.c) is built beside the plain one.
+FLOOR_BIN=$BUILD_DIR/$(basename "$FLOOR_SOURCE" .c)
 if [ -f "$FLOOR_SOURCE" ] && { [ ! -x "$FLOOR_BIN" ] || [ "$FLOOR_SOURCE" -nt "$FLOOR_BIN" ]; }; then
-  cc -O2 "$FLOOR_SOURCE" -o "$FLOOR_BIN" -lX11 -lm
+  cc -O2 "$FLOOR_SOURCE" -o "$FLOOR_BIN" -lX11 -lXext -lm
 fi
 [ -x "$FLOOR_BIN" ] || FLOOR_BIN=
 OTHER=floor
