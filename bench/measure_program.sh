@@ -15,8 +15,9 @@
 #     --versus-opaque   the same clock with its white background in the floor's place: what seeing
 #                       through costs on top (with --see-through)
 #     --desktop NAME    each display gets a window manager: openbox, openbox-picom (openbox and the
-#                       compositing manager picom) or xfwm4-compositor (xfwm4 with its compositor);
-#                       its CPU counts with the X server's
+#                       compositing manager picom) or xfwm4-compositor (xfwm4 with its compositor),
+#                       or the clock runs under mutter nested in the Xvfb, on mutter's Xwayland;
+#                       the desktop's CPU (mutter's with its Xwayland) counts with the X server's
 #
 # Each client gets its own Xvfb of 1920x1080; both run at once, so that load from elsewhere on the
 # machine hits both alike. Absolute figures move by a third from run to run on a shared machine;
@@ -72,7 +73,7 @@ if [ "$VERSUS_OPAQUE" = 1 ]; then
   OTHER="opaque"
 fi
 case "$DESKTOP" in
-  '' | openbox | openbox-picom | xfwm4-compositor) ;;
+  '' | openbox | openbox-picom | xfwm4-compositor | mutter) ;;
   *) echo "unknown desktop: $DESKTOP" >&2; exit 2 ;;
 esac
 
@@ -112,10 +113,13 @@ group_cpu_ns() {
   echo "$sum"
 }
 
-# Starts DESKTOP on DISPLAY in a process group of its own; sets DESKTOP_GROUP (empty without one).
+# Starts DESKTOP on DISPLAY in a process group of its own; sets DESKTOP_GROUP (empty without one)
+# and CLIENT_ENV, what the clock needs to reach the display it runs on.
 start_desktop() {
   DESKTOP_GROUP=
+  CLIENT_ENV=(DISPLAY="$DISPLAY")
   [ -n "$DESKTOP" ] || return 0
+  [ "$DESKTOP" = mutter ] && { start_mutter; return; }
   local home=$WORK/desktop-home
   mkdir -p "$home"
   local command
@@ -131,6 +135,29 @@ start_desktop() {
   sleep 3
 }
 
+# Mutter nested in the Xvfb with an output of the clock's screen size. It starts its Xwayland on the
+# lowest free display number: the one whose socket appears.
+start_mutter() {
+  local runtime before display=""
+  runtime=$(mktemp -d "$WORK/runtime.XXXXXX")
+  chmod 700 "$runtime"
+  before=$(ls /tmp/.X11-unix)
+  HOME=$WORK/desktop-home XDG_RUNTIME_DIR=$runtime NO_AT_BRIDGE=1 XAUTHORITY= WAYLAND_DISPLAY= \
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1920x1080 setsid dbus-run-session -- \
+    mutter --wayland --nested --wayland-display="wayland-bench-$(basename "$runtime")" >/dev/null 2>&1 &
+  DESKTOP_GROUP=$!
+  PIDS+=("-$DESKTOP_GROUP")
+  local _
+  for _ in $(seq 1 100); do
+    display=$(comm -13 <(echo "$before") <(ls /tmp/.X11-unix) | head -n 1)
+    [ -n "$display" ] && [ -n "$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null)" ] && break
+    sleep 0.2
+  done
+  [ -n "$display" ] || { echo "mutter started no Xwayland" >&2; exit 1; }
+  CLIENT_ENV=(DISPLAY=":${display#X}" XAUTHORITY="$(ls "$runtime"/.mutter-Xwaylandauth.* | head -n 1)")
+  sleep 3
+}
+
 # Starts one client on a display of its own; sets CLIENT_PID and SERVER_PID.
 start_client() {
   XVFB_SCREEN=1920x1080x24 start_xvfb
@@ -138,11 +165,11 @@ start_client() {
   PIDS+=("$SERVER_PID")
   start_desktop
   if [ "$1" = wendimore ]; then
-    XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
   elif [ "$VERSUS_OPAQUE" = 1 ]; then
-    XDG_CONFIG_HOME="$WORK/config-opaque" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config-opaque" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
   elif [ -n "$AGAINST" ]; then
-    XDG_CONFIG_HOME="$WORK/config" "$AGAINST" >/dev/null 2>&1 &
+    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config" "$AGAINST" >/dev/null 2>&1 &
   else
     "$FLOOR_BIN" "$WIDTH" "$HEIGHT" >/dev/null 2>&1 &
   fi

@@ -33,10 +33,13 @@ TForm2::TForm2(TWendimoreForm &settings)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // A window with an alpha channel where the display offers one: under a compositing manager the
-    // see-through background is its pixels' alpha, and without one the window shape hides those
-    // pixels all the same. Decided before the native window is made.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A window with an alpha channel, where the display offers one, when it may see through by
+    // alpha: a compositing manager runs (it may be turned see-through later), or it starts
+    // see-through (a compositing manager may come). Without one the window shape hides the key
+    // pixels all the same. An opaque clock without a compositing manager keeps the plain visual,
+    // which the X server need not compose for it. Decided before the native window is made.
+    if (settings.RadioButton72->isChecked() || compositingManagerRunning())
+        setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     limitToDesktop(this);
@@ -199,18 +202,28 @@ void TForm2::deferInputChange()
     // Some compositing managers (picom) repaint the whole window for every change of its input
     // shape, which only decides where clicks go. The changes wait, in order, until the pointer
     // comes near one of them or a second has passed; sent together they cost one repaint.
-    constexpr int kNear = 24;
-    constexpr std::size_t kLongestWait = 10;
+    if (m_inputPending.empty())
+        m_inputPendingSince.start();
     m_inputPending.push_back({m_shape.added(), m_shape.removed()});
-    bool near = m_inputPending.size() >= kLongestWait;
-    if (const std::optional<QPoint> pointer = pointerInWindow(windowHandle()); pointer && !near) {
+    settleInputShape();
+}
+
+void TForm2::settleInputShape()
+{
+    constexpr int kNear = 24;
+    constexpr qint64 kLongestWaitMs = 1000;
+    if (m_inputPending.empty())
+        return;
+    bool send = m_inputPendingSince.elapsed() >= kLongestWaitMs;
+    // Where the pointer was a tick ago: a pointer that has just arrived may meet a change not sent.
+    if (const std::optional<QPoint> pointer = pointerInWindow(windowHandle()); pointer && !send) {
         const QRect around(*pointer - QPoint(kNear, kNear), QSize(2 * kNear + 1, 2 * kNear + 1));
+        const auto nearPointer = [&](const QRect &r) { return r.intersects(around); };
         for (const InputChange &change : m_inputPending)
-            for (const auto *runs : {&change.added, &change.removed})
-                near = near
-                    || std::any_of(runs->begin(), runs->end(), [&](const QRect &r) { return r.intersects(around); });
+            send = send || std::any_of(change.added.begin(), change.added.end(), nearPointer)
+                || std::any_of(change.removed.begin(), change.removed.end(), nearPointer);
     }
-    if (!near)
+    if (!send)
         return;
     for (const InputChange &change : m_inputPending)
         if (!reshapeWindowPart(windowHandle(), ShapeKind::Input, change.added, change.removed)) {
@@ -289,6 +302,9 @@ void TForm2::Timer1Timer()
         clearSurface();
         m_shape.reset();
     }
+    // Changes of the input shape still waiting go once the pointer comes near, even in a tick that
+    // changes nothing.
+    settleInputShape();
     const TimeOfDay now = timeOfDay(currentLocalTime());
     FaceSettings face = m_face;
     face.backgroundColour = m_colour;

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QWidget>
@@ -115,6 +116,7 @@ private:
     void updateShape(const QRegion &changed = QRegion());
     void setWholeShape(ShapeKind kind);
     void deferInputChange();
+    void settleInputShape();
     void clearShape(ShapeKind kind);
     QImage blankSurface() const;
     // Starts the surface again from the plain background.
@@ -156,7 +158,8 @@ private:
         std::vector<QRect> removed;
     };
     std::vector<InputChange> m_inputPending;
-    TColor m_colour = 0x0000FF00; // lime until the settings are applied
+    QElapsedTimer m_inputPendingSince; // since the oldest of them
+    TColor m_colour = 0x0000FF00;      // lime until the settings are applied
     bool m_transparent = false;
     TColor m_keyColour = 0;
     bool m_alphaBlend = false;

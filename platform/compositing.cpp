@@ -68,6 +68,39 @@ private:
     xcb_atom_t m_selection;
 };
 
+// The selection of the compositing manager of screen `screen`.
+xcb_atom_t managerSelection(xcb_connection_t *connection, int screen)
+{
+    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.c_str()),
+                              nullptr),
+        &std::free);
+    return atom ? atom->atom : XCB_ATOM_NONE;
+}
+
+bool selectionOwned(xcb_connection_t *connection, xcb_atom_t selection)
+{
+    Reply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr), &std::free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+bool isXwayland(xcb_connection_t *connection)
+{
+    const auto xwayland = queryExtension(connection, "XWAYLAND");
+    return xwayland && xwayland->present;
+}
+
+bool compositingManagerRunning()
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t selection = managerSelection(connection, 0);
+    return isXwayland(connection) || (selection != XCB_ATOM_NONE && selectionOwned(connection, selection));
+}
+
 Compositing::Compositing(QWindow *window, QObject *parent) : QObject(parent)
 {
     xcb_connection_t *connection = x11ConnectionOf(window);
@@ -83,22 +116,14 @@ Compositing::Compositing(QWindow *window, QObject *parent) : QObject(parent)
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it), ++screen)
         if (it.data->root == geometry->root)
             break;
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
-    Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.c_str()),
-                              nullptr),
-        &std::free);
-    if (!atom)
+    const xcb_atom_t selection = managerSelection(connection, screen);
+    if (selection == XCB_ATOM_NONE)
         return;
-    Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
-        &std::free);
-    const auto xwayland = queryExtension(connection, "XWAYLAND");
-    m_alwaysComposited = xwayland && xwayland->present;
-    m_active = m_alwaysComposited || (owner && owner->owner != XCB_WINDOW_NONE);
+    m_alwaysComposited = isXwayland(connection);
+    m_active = m_alwaysComposited || selectionOwned(connection, selection);
     const auto xfixes = queryExtension(connection, "XFIXES");
     if (xfixes && xfixes->present) {
-        m_filter = new Filter(*this, xfixes->first_event, atom->atom);
+        m_filter = new Filter(*this, xfixes->first_event, selection);
         QCoreApplication::instance()->installNativeEventFilter(m_filter);
     }
 }
@@ -150,6 +175,8 @@ Compositing::~Compositing() = default;
 void Compositing::ownerChanged(bool) { }
 
 bool windowHasAlpha(QWindow *) { return false; }
+
+bool compositingManagerRunning() { return false; }
 
 #endif
 

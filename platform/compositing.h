@@ -33,6 +33,10 @@ private:
     bool m_alwaysComposited = false;
 };
 
+// Whether a compositing manager draws the first screen of the application's X display now (or it is
+// an Xwayland), asked before any window exists; false where that is not X11.
+bool compositingManagerRunning();
+
 // Whether the window's pixels carry an alpha channel that a compositing manager honours: a 32-bit
 // visual with an alpha mask beside the colour masks.
 bool windowHasAlpha(QWindow *window);
