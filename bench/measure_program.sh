@@ -136,25 +136,25 @@ start_desktop() {
 }
 
 # Mutter nested in the Xvfb with an output of the clock's screen size. It starts its Xwayland on the
-# lowest free display number: the one whose socket appears.
+# lowest free display number, which it names in its log.
 start_mutter() {
-  local runtime before display=""
+  local runtime display="" auth=""
   runtime=$(mktemp -d "$WORK/runtime.XXXXXX")
   chmod 700 "$runtime"
-  before=$(ls /tmp/.X11-unix)
   HOME=$WORK/desktop-home XDG_RUNTIME_DIR=$runtime NO_AT_BRIDGE=1 XAUTHORITY= WAYLAND_DISPLAY= \
     MUTTER_DEBUG_DUMMY_MODE_SPECS=1920x1080 setsid dbus-run-session -- \
-    mutter --wayland --nested --wayland-display="wayland-bench-$(basename "$runtime")" >/dev/null 2>&1 &
+    mutter --wayland --nested --wayland-display="wayland-bench-$(basename "$runtime")" >"$runtime/log" 2>&1 &
   DESKTOP_GROUP=$!
   PIDS+=("-$DESKTOP_GROUP")
   local _
-  for _ in $(seq 1 100); do
-    display=$(comm -13 <(echo "$before") <(ls /tmp/.X11-unix) | head -n 1)
-    [ -n "$display" ] && [ -n "$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null)" ] && break
+  for _ in $(seq 1 300); do
+    display=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$runtime/log" | head -n 1)
+    auth=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1) || true
+    [ -n "$display" ] && [ -n "$auth" ] && break
     sleep 0.2
   done
-  [ -n "$display" ] || { echo "mutter started no Xwayland" >&2; exit 1; }
-  CLIENT_ENV=(DISPLAY=":${display#X}" XAUTHORITY="$(ls "$runtime"/.mutter-Xwaylandauth.* | head -n 1)")
+  [ -n "$display" ] && [ -n "$auth" ] || { echo "mutter started no Xwayland" >&2; exit 1; }
+  CLIENT_ENV=(DISPLAY=":$display" XAUTHORITY="$auth")
   sleep 3
 }
 
