@@ -12,12 +12,18 @@
 #     --settle S        seconds before measuring (default 15)
 #     --against PROGRAM another build of the clock, measured in the floor's place with the same
 #                       settings: a change weighed side by side with the build before it
+#     --versus-opaque   the same clock with its white background in the floor's place: what seeing
+#                       through costs on top (with --see-through)
+#     --desktop NAME    each display gets a window manager: openbox, openbox-picom (openbox and the
+#                       compositing manager picom) or xfwm4-compositor (xfwm4 with its compositor),
+#                       or the clock runs under mutter nested in the Xvfb, on mutter's Xwayland;
+#                       the desktop's CPU (mutter's with its Xwayland) counts with the X server's
 #
 # Each client gets its own Xvfb of 1920x1080; both run at once, so that load from elsewhere on the
 # machine hits both alike. Absolute figures move by a third from run to run on a shared machine;
 # the ratios taken within one round hold. The floor clock is built into build/ from
-# $FLOOR_CLOCK_SOURCE (default ../shared/bench/floor-clock.c beside the project); without it only
-# the clock is measured.
+# $FLOOR_CLOCK_SOURCE (default ../shared/bench/floor-clock.c beside the project; the shaped floor
+# floor-clock-shaped.c is the one for a see-through clock); without it only the clock is measured.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 
@@ -29,6 +35,8 @@ ROUNDS=3
 MEASURE=60
 SETTLE=15
 AGAINST=
+VERSUS_OPAQUE=0
+DESKTOP=
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) SIZE=$2; shift 2 ;;
@@ -39,6 +47,8 @@ while [ $# -gt 0 ]; do
     --seconds) MEASURE=$2; shift 2 ;;
     --settle) SETTLE=$2; shift 2 ;;
     --against) AGAINST=$2; shift 2 ;;
+    --versus-opaque) VERSUS_OPAQUE=1; shift ;;
+    --desktop) DESKTOP=$2; shift 2 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
 done
@@ -46,9 +56,10 @@ WIDTH=${SIZE%x*}
 HEIGHT=${SIZE#*x}
 
 FLOOR_SOURCE=${FLOOR_CLOCK_SOURCE:-$WENDIMORE_ROOT/../shared/bench/floor-clock.c}
-FLOOR_BIN=$BUILD_DIR/floor-clock
+# Named after its source: the shaped floor (floor-clock-shaped.c) is built beside the plain one.
+FLOOR_BIN=$BUILD_DIR/$(basename "$FLOOR_SOURCE" .c)
 if [ -f "$FLOOR_SOURCE" ] && { [ ! -x "$FLOOR_BIN" ] || [ "$FLOOR_SOURCE" -nt "$FLOOR_BIN" ]; }; then
-  cc -O2 "$FLOOR_SOURCE" -o "$FLOOR_BIN" -lX11 -lm
+  cc -O2 "$FLOOR_SOURCE" -o "$FLOOR_BIN" -lX11 -lXext -lm
 fi
 [ -x "$FLOOR_BIN" ] || FLOOR_BIN=
 OTHER=floor
@@ -57,12 +68,20 @@ if [ -n "$AGAINST" ]; then
   FLOOR_BIN=$AGAINST
   OTHER="the other build"
 fi
+if [ "$VERSUS_OPAQUE" = 1 ]; then
+  FLOOR_BIN=$BUILD_DIR/wendimore
+  OTHER="opaque"
+fi
+case "$DESKTOP" in
+  '' | openbox | openbox-picom | xfwm4-compositor | mutter) ;;
+  *) echo "unknown desktop: $DESKTOP" >&2; exit 2 ;;
+esac
 
 WORK=$(mktemp -d)
 PIDS=()
 cleanup() {
   local pid
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do kill -- "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -78,21 +97,79 @@ else
     [ "$SEE_THROUGH" = 1 ] && printf 'TransParent7=1\r\nSetColor7=0\r\n'
   } >"$INI"
 fi
+# The opaque clock for --versus-opaque: the same settings with the white background.
+mkdir -p "$WORK/config-opaque/Parsenholt/wendimore"
+sed -e '/^TransParent7=/d' -e '/^SetColor7=/d' "$INI" >"$WORK/config-opaque/Parsenholt/wendimore/wendimore.ini"
 
 # CPU time in nanoseconds, summed over the process's threads: the scheduler's own account is exact,
 # where utime+stime from /proc/PID/stat counts in whole clock ticks (10 ms, which is 50 us per
 # 100 ms tick over 20 s).
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 
+# CPU time of every process of a process group.
+group_cpu_ns() {
+  local pid sum=0
+  for pid in $(pgrep -g "$1"); do sum=$((sum + $(cpu_ns "$pid"))); done
+  echo "$sum"
+}
+
+# Starts DESKTOP on DISPLAY in a process group of its own; sets DESKTOP_GROUP (empty without one)
+# and CLIENT_ENV, what the clock needs to reach the display it runs on.
+start_desktop() {
+  DESKTOP_GROUP=
+  CLIENT_ENV=(DISPLAY="$DISPLAY")
+  [ -n "$DESKTOP" ] || return 0
+  [ "$DESKTOP" = mutter ] && { start_mutter; return; }
+  local home=$WORK/desktop-home
+  mkdir -p "$home"
+  local command
+  case "$DESKTOP" in
+    openbox) command='exec openbox --sm-disable' ;;
+    openbox-picom) command='openbox --sm-disable & sleep 1; picom --backend xrender --config /dev/null & wait' ;;
+    xfwm4-compositor) command='exec dbus-run-session -- xfwm4 --compositor=on --vblank=off --sm-client-disable' ;;
+  esac
+  HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache NO_AT_BRIDGE=1 \
+    setsid bash -c "$command" >/dev/null 2>&1 &
+  DESKTOP_GROUP=$!
+  PIDS+=("-$DESKTOP_GROUP")
+  sleep 3
+}
+
+# Mutter nested in the Xvfb with an output of the clock's screen size. It starts its Xwayland on the
+# lowest free display number, which it names in its log.
+start_mutter() {
+  local runtime display="" auth=""
+  runtime=$(mktemp -d "$WORK/runtime.XXXXXX")
+  chmod 700 "$runtime"
+  HOME=$WORK/desktop-home XDG_RUNTIME_DIR=$runtime NO_AT_BRIDGE=1 XAUTHORITY= WAYLAND_DISPLAY= \
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=1920x1080 setsid dbus-run-session -- \
+    mutter --wayland --nested --wayland-display="wayland-bench-$(basename "$runtime")" >"$runtime/log" 2>&1 &
+  DESKTOP_GROUP=$!
+  PIDS+=("-$DESKTOP_GROUP")
+  local _
+  for _ in $(seq 1 300); do
+    display=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$runtime/log" | head -n 1)
+    auth=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1) || true
+    [ -n "$display" ] && [ -n "$auth" ] && break
+    sleep 0.2
+  done
+  [ -n "$display" ] && [ -n "$auth" ] || { echo "mutter started no Xwayland" >&2; exit 1; }
+  CLIENT_ENV=(DISPLAY=":$display" XAUTHORITY="$auth")
+  sleep 3
+}
+
 # Starts one client on a display of its own; sets CLIENT_PID and SERVER_PID.
 start_client() {
   XVFB_SCREEN=1920x1080x24 start_xvfb
   SERVER_PID=$XVFB_PID
   PIDS+=("$SERVER_PID")
+  start_desktop
   if [ "$1" = wendimore ]; then
-    XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+  elif [ "$VERSUS_OPAQUE" = 1 ]; then
+    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config-opaque" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
   elif [ -n "$AGAINST" ]; then
-    XDG_CONFIG_HOME="$WORK/config" "$AGAINST" >/dev/null 2>&1 &
+    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config" "$AGAINST" >/dev/null 2>&1 &
   else
     "$FLOOR_BIN" "$WIDTH" "$HEIGHT" >/dev/null 2>&1 &
   fi
@@ -105,39 +182,47 @@ per_tick() { awk -v t="$1" -v s="$MEASURE" 'BEGIN { printf "%.0f", t / (s * 10) 
 
 RESULTS=$WORK/results
 : >"$RESULTS"
-echo "clock $SIZE$([ "$SEE_THROUGH" = 1 ] && echo ', see-through')$([ "$SHOW_BOTH" = 0 ] && echo ', clock only'), $ROUNDS rounds of ${MEASURE}s after ${SETTLE}s"
+echo "clock $SIZE$([ "$SEE_THROUGH" = 1 ] && echo ', see-through')$([ "$SHOW_BOTH" = 0 ] && echo ', clock only')${DESKTOP:+, under $DESKTOP}, $ROUNDS rounds of ${MEASURE}s after ${SETTLE}s"
 for round in $(seq 1 "$ROUNDS"); do
   order=(wendimore floor)
   [ $((round % 2)) = 0 ] && order=(floor wendimore)
-  declare -A client=() server=()
+  declare -A client=() server=() desktop=()
   for who in "${order[@]}"; do
     [ "$who" = floor ] && [ -z "$FLOOR_BIN" ] && continue
     start_client "$who"
     client[$who]=$CLIENT_PID
     server[$who]=$SERVER_PID
+    desktop[$who]=$DESKTOP_GROUP
   done
   sleep "$SETTLE"
+  # The X server's share: the server, and the window manager or compositor where there is one.
+  server_ns() {
+    local ns
+    ns=$(cpu_ns "${server[$1]}")
+    [ -z "${desktop[$1]}" ] || ns=$((ns + $(group_cpu_ns "${desktop[$1]}")))
+    echo "$ns"
+  }
   declare -A before=()
   for who in "${!client[@]}"; do
     before[$who.c]=$(cpu_ns "${client[$who]}")
-    before[$who.x]=$(cpu_ns "${server[$who]}")
+    before[$who.x]=$(server_ns "$who")
   done
   sleep "$MEASURE"
   line="round $round:"
   for who in wendimore floor; do
     [ -n "${client[$who]:-}" ] || continue
     c=$(per_tick $(($(cpu_ns "${client[$who]}") - before[$who.c])))
-    x=$(per_tick $(($(cpu_ns "${server[$who]}") - before[$who.x])))
+    x=$(per_tick $(($(server_ns "$who") - before[$who.x])))
     line+=" $([ "$who" = floor ] && echo "$OTHER" || echo "$who") ${c}+${x}=$((c + x)) us/tick (client+X)"
     echo "$who $c $x" >>"$RESULTS"
   done
   rss=$(awk '/VmRSS/ {print $2}' "/proc/${client[wendimore]}/status")
   echo "wendimore_rss $rss" >>"$RESULTS"
   echo "$line, wendimore resident $((rss / 1024)) MB"
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${PIDS[@]}"; do while kill -0 "$pid" 2>/dev/null; do sleep 0.2; done; done
+  for pid in "${PIDS[@]}"; do kill -- "$pid" 2>/dev/null || true; done
+  for pid in "${PIDS[@]}"; do while kill -0 -- "$pid" 2>/dev/null; do sleep 0.2; done; done
   PIDS=()
-  unset client server before
+  unset client server desktop before
 done
 
 awk -v other="$OTHER" '

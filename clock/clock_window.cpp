@@ -1,6 +1,7 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
+#include "platform/compositing.h"
 #include "platform/time_source.h"
 #include "platform/window_kind.h"
 #include "platform/window_pixels.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace wendimore {
@@ -33,6 +35,13 @@ TForm2::TForm2(TWendimoreForm &settings)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // A window with an alpha channel, where the display offers one, when it may see through by
+    // alpha: a compositing manager runs (it may be turned see-through later), or it starts
+    // see-through (a compositing manager may come). Without one the window shape hides the key
+    // pixels all the same. An opaque clock without a compositing manager keeps the plain visual,
+    // which the X server need not compose for it. Decided before the native window is made.
+    if (settings.RadioButton72->isChecked() || compositingManagerRunning())
+        setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     limitToDesktop(this);
@@ -131,17 +140,47 @@ void TForm2::setStayOnTop(bool on)
     setKeepAbove(this, on);
 }
 
+void TForm2::watchCompositing()
+{
+    if (m_compositing || !windowHandle() || !windowHandle()->handle())
+        return;
+    m_windowHasAlpha = windowHasAlpha(windowHandle());
+    m_compositing = new Compositing(windowHandle(), this);
+    // The compositing manager came or went: the other way of seeing through takes over at once.
+    connect(m_compositing, &Compositing::changed, this, [this] {
+        if (m_transparent)
+            applyLayeredState();
+    });
+}
+
 void TForm2::applyLayeredState()
 {
+    watchCompositing();
+    const SeeThrough before = m_seeThrough;
+    if (!m_transparent)
+        m_seeThrough = SeeThrough::Off;
+    else if (m_windowHasAlpha && m_compositing && m_compositing->active())
+        m_seeThrough = SeeThrough::Alpha;
+    else
+        m_seeThrough = SeeThrough::Shape;
     m_shape.reset();
-    if (m_transparent) {
+    m_inputPending.clear();
+    if (before == SeeThrough::Shape && m_seeThrough != SeeThrough::Shape)
+        clearShape(ShapeKind::Bounding);
+    if (before == SeeThrough::Alpha && m_seeThrough != SeeThrough::Alpha)
+        clearShape(ShapeKind::Input);
+    if (m_seeThrough != SeeThrough::Off)
         updateShape();
-        // What a new shape uncovers must be sent after it; see eventFilter.
+    // What a new shape uncovers, and every pixel's alpha, must be sent again.
+    if (isVisible())
         update();
-    } else {
-        clearMask();
-        m_shapeInParts = false;
-    }
+}
+
+std::optional<QRgb> TForm2::seeThroughKey() const
+{
+    if (m_seeThrough != SeeThrough::Alpha)
+        return std::nullopt;
+    return resolveColour(m_keyColour).rgb();
 }
 
 void TForm2::updateShape(const QRegion &changed)
@@ -150,26 +189,79 @@ void TForm2::updateShape(const QRegion &changed)
     const QRect box = m_shape.update(m_surface, resolveColour(m_keyColour).rgb(), changed);
     if (box.isEmpty())
         return;
-    m_reshapedNow |= box;
     // Setting the whole shape makes the X server redo its region arithmetic for every rectangle
     // of it and expose all it covers; a tick changes a few pixels.
-    if (box != m_shape.bounds() && reshapeWindowPart(windowHandle(), m_shape.added(), m_shape.removed())) {
-        m_shapeInParts = true;
-        return;
+    const ShapeKind kind = m_seeThrough == SeeThrough::Alpha ? ShapeKind::Input : ShapeKind::Bounding;
+    if (box != m_shape.bounds() && !m_shapeByQt) {
+        if (kind == ShapeKind::Input)
+            return deferInputChange();
+        if (reshapeWindowPart(windowHandle(), kind, m_shape.added(), m_shape.removed()))
+            return;
     }
-    setWholeShape();
+    m_inputPending.clear();
+    setWholeShape(kind);
 }
 
-void TForm2::setWholeShape()
+void TForm2::deferInputChange()
 {
-    // Qt keeps its own copy of the mask and skips a mask equal to it, which it no longer is once
-    // parts were replaced behind its back.
-    if (m_shapeInParts)
-        clearMask();
-    m_shapeInParts = false;
+    // Some compositing managers (picom) repaint the whole window for every change of its input
+    // shape, which only decides where clicks go. The changes wait, in order, until the pointer
+    // comes near one of them or a second has passed; sent together they cost one repaint.
+    if (m_inputPending.empty())
+        m_inputPendingSince.start();
+    m_inputPending.push_back({m_shape.added(), m_shape.removed()});
+    settleInputShape();
+}
+
+void TForm2::settleInputShape()
+{
+    constexpr int kNear = 24;
+    constexpr qint64 kLongestWaitMs = 1000;
+    if (m_inputPending.empty())
+        return;
+    bool send = m_inputPendingSince.elapsed() >= kLongestWaitMs;
+    // Where the pointer was a tick ago: a pointer that has just arrived may meet a change not sent.
+    if (const std::optional<QPoint> pointer = pointerInWindow(windowHandle()); pointer && !send) {
+        const QRect around(*pointer - QPoint(kNear, kNear), QSize(2 * kNear + 1, 2 * kNear + 1));
+        const auto nearPointer = [&](const QRect &r) { return r.intersects(around); };
+        for (const InputChange &change : m_inputPending)
+            send = send || std::any_of(change.added.begin(), change.added.end(), nearPointer)
+                || std::any_of(change.removed.begin(), change.removed.end(), nearPointer);
+    }
+    if (!send)
+        return;
+    for (const InputChange &change : m_inputPending)
+        if (!reshapeWindowPart(windowHandle(), ShapeKind::Input, change.added, change.removed)) {
+            m_inputPending.clear();
+            setWholeShape(ShapeKind::Input);
+            return;
+        }
+    m_inputPending.clear();
+}
+
+void TForm2::setWholeShape(ShapeKind kind)
+{
+    // Set on the window itself where the platform lets it, so that Qt, which would clip its own
+    // painting to a mask it knows, paints every pixel that a later change adds to the shape.
+    if (setWindowShape(windowHandle(), kind, m_shape.region()))
+        return;
+    // Elsewhere only Qt's mask, set whole each time; the mouse follows it.
+    if (kind == ShapeKind::Input)
+        return;
+    m_shapeByQt = true;
     // An empty mask would mean no mask at all; keep one pixel so a fully keyed face stays invisible.
     const QRegion region = m_shape.region();
     setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+}
+
+void TForm2::clearShape(ShapeKind kind)
+{
+    if (m_shapeByQt && kind == ShapeKind::Bounding) {
+        clearMask();
+        m_shapeByQt = false;
+        return;
+    }
+    clearWindowShape(windowHandle(), kind);
 }
 
 // ---- resize and paint ------------------------------------------------------------------------
@@ -201,7 +293,6 @@ QImage TForm2::blankSurface() const
 void TForm2::clearSurface()
 {
     m_surface = blankSurface();
-    m_plainBackground = resolveColour(m_colour).rgb();
     m_lastTick.reset();
 }
 
@@ -216,13 +307,15 @@ void TForm2::Timer1Timer()
         clearSurface();
         m_shape.reset();
     }
+    // Changes of the input shape still waiting go once the pointer comes near, even in a tick that
+    // changes nothing.
+    settleInputShape();
     const TimeOfDay now = timeOfDay(currentLocalTime());
     FaceSettings face = m_face;
     face.backgroundColour = m_colour;
     const int w = width();
     const int h = height();
     const HandEnds ends = handEnds(w, h, face, m_measures, now);
-    m_reshapedBefore = std::exchange(m_reshapedNow, QRegion());
     // With the same settings, size and measures as the last tick only the hands that moved can
     // change pixels, so only their areas are repainted, sent and looked at for the shape.
     QRegion changed = rect();
@@ -237,9 +330,8 @@ void TForm2::Timer1Timer()
         ImageCanvas canvas(m_surface, whole ? QRegion() : changed);
         paintFace(canvas, w, h, face, m_measures, now);
     }
-    m_plainBackground.reset();
     m_lastTick = LastTick{face, m_measures, size(), ends};
-    if (m_transparent)
+    if (m_seeThrough != SeeThrough::Off)
         updateShape(changed);
     sendToScreen(changed);
 }
@@ -249,46 +341,24 @@ void TForm2::sendToScreen(const QRegion &area)
     // A tick's pixels go straight to the window. Qt's backing store misses them; every repaint Qt
     // makes comes from the surface, and an exposure it would answer from its store is repainted
     // (eventFilter).
-    if (testAttribute(Qt::WA_Mapped) && putWindowPixels(windowHandle(), m_surface, area))
+    if (testAttribute(Qt::WA_Mapped) && putWindowPixels(windowHandle(), m_surface, area, seeThroughKey()))
         return;
-    update(area);
-}
-
-void TForm2::showPlainBackground(const QRegion &area)
-{
-    fitSurface();
-    {
-        QPainter painter(&m_surface);
-        painter.setClipRegion(area);
-        painter.fillRect(rect(), resolveColour(m_colour));
-    }
-    m_lastTick.reset();
-    if ((QRegion(rect()) - area).isEmpty())
-        m_plainBackground = resolveColour(m_colour).rgb();
-    if (m_transparent)
-        updateShape(area);
     update(area);
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    // A repaint that the system asks for (the window was uncovered) shows the plain background
-    // until the next tick draws the whole face again; what was drawn before is gone.
+    // Whatever the system exposes (the window was uncovered, a menu over it closed) shows what was
+    // painted. Qt would answer from its backing store, which the ticks pass by: the area is
+    // painted from the surface first. The exposures that a tick's own shape change causes never
+    // come here (reshapeWindowPart): that tick sends those pixels itself.
     if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible()) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
-        const QRegion exposed = static_cast<QExposeEvent *>(event)->region();
+        const QRegion exposed = static_cast<QExposeEvent *>(event)->region() & rect();
         QT_WARNING_POP
-        // The pixels a new shape uncovers are sent by the tick that changed the shape, after the
-        // change: an exposure of nothing else needs nothing, not even Qt's copy of them. Qt must
-        // still see the first one, which tells it that the window can be painted at all.
-        const QRegion repainted = (exposed & rect()) - m_reshapedNow - m_reshapedBefore;
-        if (!exposed.isEmpty() && repainted.isEmpty() && testAttribute(Qt::WA_Mapped) && windowHandle()->isExposed())
-            return true;
-        // While the surface shows nothing but the background, the backing store holds it
-        // already: a window just mapped is sent once, not once more for its first exposure.
-        if (!repainted.isEmpty() && m_plainBackground != resolveColour(m_colour).rgb())
-            showPlainBackground(repainted);
+        if (!exposed.isEmpty())
+            update(exposed);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -297,10 +367,26 @@ void TForm2::paintEvent(QPaintEvent *event)
 {
     fitSurface();
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = m_surface.devicePixelRatio();
-    for (const QRect &r : event->region())
-        painter.drawImage(QRectF(r), m_surface,
-                          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    const std::optional<QRgb> key = seeThroughKey();
+    for (const QRect &r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        if (!key) {
+            painter.drawImage(QRectF(r), m_surface, source);
+            continue;
+        }
+        // Seen through by alpha: the key colour's pixels are fully transparent, all others opaque.
+        QImage part = m_surface.copy(source.toAlignedRect()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRgb rgbKey = *key & 0x00FFFFFF;
+        for (int y = 0; y < part.height(); ++y) {
+            auto *pixels = reinterpret_cast<QRgb *>(part.scanLine(y));
+            for (int x = 0; x < part.width(); ++x)
+                if ((pixels[x] & 0x00FFFFFF) == rgbKey)
+                    pixels[x] = 0;
+        }
+        painter.drawImage(QRectF(r), part);
+    }
 }
 
 void TForm2::resizeEvent(QResizeEvent *event)
@@ -317,9 +403,7 @@ void TForm2::fitSurface()
         QPainter(&resized).drawImage(0, 0, m_surface);
         m_surface = std::move(resized);
         m_lastTick.reset();
-        if (m_plainBackground != resolveColour(m_colour).rgb())
-            m_plainBackground.reset();
-        if (m_transparent)
+        if (m_seeThrough != SeeThrough::Off)
             m_shape.reset();
     }
 }

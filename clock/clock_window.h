@@ -3,9 +3,11 @@
 // every 100 ms onto its own persistent surface.
 #include "clock/clock_renderer.h"
 #include "clock/transparency_shape.h"
+#include "platform/window_shape.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QTimer>
@@ -14,6 +16,7 @@
 
 namespace wendimore {
 
+class Compositing;
 class TWendimoreForm;
 
 class TForm2 : public QWidget {
@@ -107,12 +110,18 @@ protected:
 private:
     void buildMenu();
     void applyLayeredState();
+    // Follows the compositing manager from the first time the native window is there.
+    void watchCompositing();
+    // The colour whose pixels the window shows fully transparent, while it sees through by alpha.
+    std::optional<QRgb> seeThroughKey() const;
     void updateShape(const QRegion &changed = QRegion());
-    void setWholeShape();
+    void setWholeShape(ShapeKind kind);
+    void deferInputChange();
+    void settleInputShape();
+    void clearShape(ShapeKind kind);
     QImage blankSurface() const;
     // Starts the surface again from the plain background.
     void clearSurface();
-    void showPlainBackground(const QRegion &area);
     // Shows what the surface holds in `area`.
     void sendToScreen(const QRegion &area);
     // Brings the surface to the window's size, keeping what was painted. The surface follows the
@@ -131,15 +140,27 @@ private:
     };
     std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;
-    // The background colour while the surface shows it and nothing else.
-    std::optional<QRgb> m_plainBackground;
-    bool m_shapeInParts = false; // parts of the shape were replaced since it was last set whole
-    // Where the shape changed in this tick and the last: the X server exposes what a new shape
-    // uncovers, and those exposures are the program's own doing, not a system repaint.
-    QRegion m_reshapedNow;
-    QRegion m_reshapedBefore;
+    bool m_shapeByQt = false; // the shape is Qt's mask: the platform cannot change it in parts
     TransparencyShape m_shape;
-    TColor m_colour = 0x0000FF00; // lime until the settings are applied
+    // How the key colour's pixels let the desktop through: under a compositing manager, by their
+    // alpha, with the shape taking only the mouse (input shape); without one, by the window's
+    // bounding shape, which leaves them out of the window.
+    enum class SeeThrough {
+        Off,
+        Shape,
+        Alpha
+    };
+    SeeThrough m_seeThrough = SeeThrough::Off;
+    Compositing *m_compositing = nullptr;
+    bool m_windowHasAlpha = false;
+    // Changes of the input shape not sent yet, oldest first (see deferInputChange).
+    struct InputChange {
+        std::vector<QRect> added;
+        std::vector<QRect> removed;
+    };
+    std::vector<InputChange> m_inputPending;
+    QElapsedTimer m_inputPendingSince; // since the oldest of them
+    TColor m_colour = 0x0000FF00;      // lime until the settings are applied
     bool m_transparent = false;
     TColor m_keyColour = 0;
     bool m_alphaBlend = false;

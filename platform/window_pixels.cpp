@@ -30,10 +30,12 @@ namespace wendimore {
 
 namespace {
 
-// What is known of one window: whether its pixels take QImage's RGB32 bytes as they are, and the
-// graphics contexts the puts go through: one unclipped, one clipped to the area of each put.
+// What is known of one window: whether its pixels take QImage's RGB32 bytes as they are, its depth
+// (24, or 32 with an alpha byte) and the graphics contexts the puts go through: one unclipped, one
+// clipped to the area of each put.
 struct WindowTarget {
     bool direct = false;
+    std::uint8_t depth = 24;
     xcb_gcontext_t gc = 0;
     xcb_gcontext_t clippedGc = 0;
 };
@@ -44,27 +46,30 @@ std::unordered_map<xcb_window_t, WindowTarget> &targets()
     return known;
 }
 
-// A window of depth 24 whose pixels are 32 bits with red, green and blue in bytes 2, 1 and 0 of a
-// little-endian word: QImage's RGB32 in memory. Asked once per window; the answers wait on the
-// server, which a tick must not.
+// A window of depth 24 or 32 whose pixels are 32 bits with red, green and blue in bytes 2, 1 and 0
+// of a little-endian word (and at depth 32 the alpha in byte 3): QImage's RGB32 in memory. Asked
+// once per window; the answers wait on the server, which a tick must not.
 WindowTarget learn(xcb_connection_t *connection, xcb_window_t id)
 {
     WindowTarget target;
     const xcb_setup_t *setup = xcb_get_setup(connection);
     if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || QSysInfo::ByteOrder != QSysInfo::LittleEndian)
         return target;
-    bool formatFits = false;
-    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
-        if (it.data->depth == 24)
-            formatFits = it.data->bits_per_pixel == 32;
     const auto geometryCookie = xcb_get_geometry(connection, id);
     const auto attributesCookie = xcb_get_window_attributes(connection, id);
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(connection, geometryCookie, nullptr), &std::free);
     std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
         xcb_get_window_attributes_reply(connection, attributesCookie, nullptr), &std::free);
-    if (!formatFits || !geometry || !attributes || geometry->depth != 24)
+    if (!geometry || !attributes || (geometry->depth != 24 && geometry->depth != 32))
         return target;
+    bool formatFits = false;
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
+        if (it.data->depth == geometry->depth)
+            formatFits = it.data->bits_per_pixel == 32;
+    if (!formatFits)
+        return target;
+    target.depth = geometry->depth;
     bool visualFits = false;
     for (auto screen = xcb_setup_roots_iterator(setup); screen.rem; xcb_screen_next(&screen))
         for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem; xcb_depth_next(&depth))
@@ -81,6 +86,21 @@ WindowTarget learn(xcb_connection_t *connection, xcb_window_t id)
     xcb_create_gc(connection, target.clippedGc, id, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     target.direct = true;
     return target;
+}
+
+// Copies `count` pixels of an RGB32 image. With a key to clear (a window with an alpha byte), the
+// key colour's pixels become fully see-through, premultiplied (all bytes 0), and all others opaque.
+void copyPixels(std::uint8_t *to, const std::uint8_t *from, int count, const std::optional<QRgb> &clearKey)
+{
+    if (!clearKey) {
+        std::memcpy(to, from, std::size_t(count) * 4);
+        return;
+    }
+    const QRgb key = *clearKey & 0x00FFFFFF;
+    const auto *in = reinterpret_cast<const std::uint32_t *>(from);
+    auto *out = reinterpret_cast<std::uint32_t *>(to);
+    for (int i = 0; i < count; ++i)
+        out[i] = (in[i] & 0x00FFFFFF) == key ? 0 : in[i] | 0xFF000000;
 }
 
 // The connection's buffer holds 16 KiB: pixels beyond that leave in a write of their own per
@@ -182,9 +202,10 @@ SharedStaging &sharedStaging()
 // clip, which for a see-through window has thousands of rectangles, instead of once per piece.
 // Only the pieces are written; the server reads nothing else. False, having sent nothing, where
 // there is no shared memory.
-bool putShared(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t clippedGc, const QImage &image,
-               const std::vector<QRect> &pieces, const QRect &box)
+bool putShared(xcb_connection_t *connection, xcb_window_t id, const WindowTarget &target, const QImage &image,
+               const std::vector<QRect> &pieces, const QRect &box, const std::optional<QRgb> &clearKey)
 {
+    const xcb_gcontext_t clippedGc = target.clippedGc;
     std::uint8_t *memory = sharedStaging().acquire(connection);
     if (!memory)
         return false;
@@ -194,8 +215,8 @@ bool putShared(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t cli
     for (const QRect &r : pieces) {
         std::uint8_t *to = memory + std::size_t(r.top() - box.top()) * stride + std::size_t(r.left() - box.left()) * 4;
         for (int y = 0; y < r.height(); ++y)
-            std::memcpy(to + std::size_t(y) * stride, image.constScanLine(r.top() + y) + std::size_t(r.left()) * 4,
-                        std::size_t(r.width()) * 4);
+            copyPixels(to + std::size_t(y) * stride, image.constScanLine(r.top() + y) + std::size_t(r.left()) * 4,
+                       r.width(), clearKey);
         clip.push_back(xcb_rectangle_t{std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()),
                                        std::uint16_t(r.height())});
     }
@@ -203,15 +224,15 @@ bool putShared(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t cli
                             clip.data());
     xcb_shm_put_image(connection, id, clippedGc, std::uint16_t(box.width()), std::uint16_t(box.height()), 0, 0,
                       std::uint16_t(box.width()), std::uint16_t(box.height()), std::int16_t(box.x()),
-                      std::int16_t(box.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, sharedStaging().segment(), 0);
+                      std::int16_t(box.y()), target.depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, sharedStaging().segment(), 0);
     sharedStaging().sent();
     return true;
 }
 
 #else
 
-bool putShared(xcb_connection_t *, xcb_window_t, xcb_gcontext_t, const QImage &, const std::vector<QRect> &,
-               const QRect &)
+bool putShared(xcb_connection_t *, xcb_window_t, const WindowTarget &, const QImage &, const std::vector<QRect> &,
+               const QRect &, const std::optional<QRgb> &)
 {
     return false;
 }
@@ -220,8 +241,8 @@ bool putShared(xcb_connection_t *, xcb_window_t, xcb_gcontext_t, const QImage &,
 
 // Puts `pieces` (image pixels) in requests that carry them, in bands of rows where a piece is
 // larger than a request may be.
-void putThroughSocket(xcb_connection_t *connection, xcb_window_t id, xcb_gcontext_t gc, const QImage &image,
-                      const std::vector<QRect> &pieces)
+void putThroughSocket(xcb_connection_t *connection, xcb_window_t id, const WindowTarget &target, const QImage &image,
+                      const std::vector<QRect> &pieces, const std::optional<QRgb> &clearKey)
 {
     // Each request this large leaves in a write of its own anyway; larger ones would only need a
     // larger copy, which the allocator may then keep.
@@ -233,10 +254,10 @@ void putThroughSocket(xcb_connection_t *connection, xcb_window_t id, xcb_gcontex
             const int height = std::min(bandHeight, r.bottom() + 1 - top);
             rows.resize(std::size_t(r.width()) * std::size_t(height));
             for (int y = 0; y < height; ++y)
-                std::memcpy(rows.data() + std::size_t(y) * std::size_t(r.width()),
-                            image.constScanLine(top + y) + std::size_t(r.left()) * 4, std::size_t(r.width()) * 4);
-            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, gc, std::uint16_t(r.width()),
-                          std::uint16_t(height), std::int16_t(r.left()), std::int16_t(top), 0, 24,
+                copyPixels(reinterpret_cast<std::uint8_t *>(rows.data() + std::size_t(y) * std::size_t(r.width())),
+                           image.constScanLine(top + y) + std::size_t(r.left()) * 4, r.width(), clearKey);
+            xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, target.gc, std::uint16_t(r.width()),
+                          std::uint16_t(height), std::int16_t(r.left()), std::int16_t(top), 0, target.depth,
                           std::uint32_t(rows.size() * 4), reinterpret_cast<const std::uint8_t *>(rows.data()));
         }
     }
@@ -244,7 +265,7 @@ void putThroughSocket(xcb_connection_t *connection, xcb_window_t id, xcb_gcontex
 
 } // namespace
 
-bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area)
+bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area, std::optional<QRgb> seeThroughKey)
 {
     xcb_connection_t *connection = x11ConnectionOf(window);
     if (!connection || image.format() != QImage::Format_RGB32)
@@ -273,9 +294,11 @@ bool putWindowPixels(QWindow *window, const QImage &image, const QRegion &area)
     }
     const std::size_t boxBytes = std::size_t(box.width()) * std::size_t(box.height()) * 4;
     const WindowTarget &target = known->second;
+    // Without an alpha byte the key colour stays as it is.
+    const std::optional<QRgb> clearKey = target.depth == 32 ? seeThroughKey : std::nullopt;
     if (bytes <= kSharedFrom || boxBytes > kSharedCapacity
-        || !putShared(connection, id, target.clippedGc, image, pieces, box))
-        putThroughSocket(connection, id, target.gc, image, pieces);
+        || !putShared(connection, id, target, image, pieces, box, clearKey))
+        putThroughSocket(connection, id, target, image, pieces, clearKey);
     // Nothing waits for the server.
     xcb_flush(connection);
     return true;
@@ -297,7 +320,7 @@ void forgetWindowPixels(QWindow *window)
 
 #else
 
-bool putWindowPixels(QWindow *, const QImage &, const QRegion &) { return false; }
+bool putWindowPixels(QWindow *, const QImage &, const QRegion &, std::optional<QRgb>) { return false; }
 
 void forgetWindowPixels(QWindow *) { }
 

@@ -11,8 +11,13 @@ namespace wendimore {
 
 xcb_connection_t *x11ConnectionOf(const QWindow *window)
 {
+    return window && window->handle() ? x11Connection() : nullptr;
+}
+
+xcb_connection_t *x11Connection()
+{
 #ifdef WENDIMORE_HAVE_XCB
-    if (!qGuiApp || !window || !window->handle())
+    if (!qGuiApp)
         return nullptr;
     // One application has one connection; a tick asks for it, so it is looked up once.
     static const QGuiApplication *lookedUpFor = nullptr;
@@ -26,7 +31,6 @@ xcb_connection_t *x11ConnectionOf(const QWindow *window)
     }
     return connection;
 #else
-    Q_UNUSED(window);
     return nullptr;
 #endif
 }

@@ -9,4 +9,7 @@ namespace wendimore {
 // offscreen one may answer for X11 without an X11 window), or no native window yet.
 xcb_connection_t *x11ConnectionOf(const QWindow *window);
 
+// The application's X connection, before any window exists; null where the platform is not X11.
+xcb_connection_t *x11Connection();
+
 } // namespace wendimore

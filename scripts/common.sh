@@ -13,7 +13,7 @@ WENDIMORE_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev libxcb-shape0-dev libxcb-shm0-dev
   libxcb-randr0-dev
-  openbox xfwm4
+  openbox xfwm4 picom
   mutter kwin-wayland weston xwayland
   fonts-noto-cjk fonts-ipafont-gothic qt6-translations-l10n
 )

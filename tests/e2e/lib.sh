@@ -4,7 +4,8 @@
 # cleanup that always ends every process it started. With E2E_WM set to openbox or xfwm4 the display
 # gets that window manager before the program starts; with mutter, kwin or weston the program runs
 # on the Xwayland of that compositor nested in the display (desktops.sh); without it the display
-# stays bare.
+# stays bare. Under openbox-picom the display gets openbox and the compositing manager picom, under
+# xfwm4-compositor xfwm4 with its own compositor.
 set -u
 
 source "$(dirname "${BASH_SOURCE[0]}")/desktops.sh"
@@ -24,6 +25,7 @@ APP_STATUS=""
 XVFB_PID=""
 TARGET_PID=""
 WM_PID=""
+COMPOSITOR_PID=""
 E2E_WM=${E2E_WM:-}
 
 # The program finds its configuration folder through these; nothing of the real user's is touched.
@@ -66,7 +68,7 @@ is_running() {
 
 e2e_cleanup() {
   local pid
-  for pid in "$APP_PID" "$TARGET_PID" "$WM_PID" "$XVFB_PID"; do
+  for pid in "$APP_PID" "$TARGET_PID" "$COMPOSITOR_PID" "$WM_PID" "$XVFB_PID"; do
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
       if [ "$pid" = "$APP_PID" ]; then
         kill -KILL "$pid" 2>/dev/null
@@ -146,6 +148,28 @@ start_window_manager() {
     exit 1
   fi
   wait_until 5 "the trial window to go" eval '[ -z "$("$PROBE" windows | awk -F"\t" -v pid="$probe_pid" "\$7 == pid")" ]'
+  case "$E2E_WM" in
+    openbox-picom) start_compositor ;;
+    xfwm4-compositor) wait_until 30 "xfwm4's compositor" "$PROBE" composited || exit 1 ;;
+  esac
+}
+
+# Starts picom (its plain X Render backend, no configuration file) and returns once it composites.
+start_compositor() {
+  picom --backend xrender --config /dev/null >>"$E2E_DIR/picom.log" 2>&1 &
+  COMPOSITOR_PID=$!
+  if ! wait_until 30 "picom to composite the display" "$PROBE" composited; then
+    cat "$E2E_DIR/picom.log" >&2
+    exit 1
+  fi
+}
+
+# Ends picom and returns once the display has no compositing manager.
+stop_compositor() {
+  kill -TERM "$COMPOSITOR_PID" 2>/dev/null
+  wait "$COMPOSITOR_PID" 2>/dev/null
+  COMPOSITOR_PID=""
+  wait_until 10 "picom to let go of the display" eval '! "$PROBE" composited'
 }
 
 start_x11_window_manager() {
@@ -153,9 +177,10 @@ start_x11_window_manager() {
   mkdir -p "$wm_home"
   local command
   case "$E2E_WM" in
-    openbox) command=(openbox --sm-disable) ;;
+    openbox | openbox-picom) command=(openbox --sm-disable) ;;
     # xfwm4 reads its settings over D-Bus and wants a compositor only where one can run.
     xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
+    xfwm4-compositor) command=(dbus-run-session -- xfwm4 --compositor=on --vblank=off --sm-client-disable) ;;
     *)
       echo "unknown window manager '$E2E_WM'" >&2
       exit 2

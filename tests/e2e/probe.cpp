@@ -15,10 +15,15 @@
 //                                  how many of its pixels have it, one colour per line
 //   probe box RRGGBB               prints "x y width height" of the smallest rectangle of the screen
 //                                  that holds every pixel of that colour; fails when there is none
+//   probe colours FILE X Y W H     the same of a picture saved before
 //   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
 //                                  "press X Y BUTTON" (screen coordinates) for every button press
 //                                  it receives, until it is terminated
+//   probe composited               succeeds when a compositing manager owns _NET_WM_CM_S0
+//   probe cover X Y W H MS         shows a plain grey window above all others (past the window
+//                                  manager) for MS milliseconds, then takes it away: what it covered
+//                                  is exposed
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,6 +31,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -196,6 +202,22 @@ int pointerGrabbed()
     return result;
 }
 
+int composited()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c))
+        return 2;
+    const char name[] = "_NET_WM_CM_S0";
+    auto atom = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr));
+    bool hasOwner = false;
+    if (atom) {
+        auto owner = owned(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+        hasOwner = owner && owner->owner != XCB_WINDOW_NONE;
+    }
+    xcb_disconnect(c);
+    return hasOwner ? 0 : 1;
+}
+
 int countDiffering(const QString &a, const QString &b, const QRect &rect)
 {
     const QImage first(a);
@@ -239,6 +261,8 @@ int main(int argc, char **argv)
         return listWindows();
     if (argc == 2 && std::strcmp(argv[1], "grabbed") == 0)
         return pointerGrabbed();
+    if (argc == 2 && std::strcmp(argv[1], "composited") == 0)
+        return composited();
 
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
@@ -255,13 +279,26 @@ int main(int argc, char **argv)
         target.lower();
         return app.exec();
     }
+    if (args[0] == "cover" && args.size() == 6) {
+        QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        cover.setPalette(QPalette(QColor(128, 128, 128)));
+        cover.setAutoFillBackground(true);
+        cover.setGeometry(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt());
+        cover.show();
+        QTimer::singleShot(args[5].toInt(), &app, &QApplication::quit);
+        return app.exec();
+    }
 
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QImage shot = screen->grabWindow(0).toImage();
+    const bool fromFile = args[0] == "colours" && args.size() == 6;
+    const QImage shot = fromFile ? QImage(args[1]) : QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (args[0] == "screenshot" && args.size() == 2)
         return shot.save(args[1], "PNG") ? 0 : 1;
-    if (args[0] == "colours" && args.size() == 5) {
-        const QRect area = QRect(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt()) & shot.rect();
+    if (args[0] == "colours" && (args.size() == 5 || fromFile)) {
+        const qsizetype at = fromFile ? 2 : 1;
+        if (shot.isNull())
+            return 1;
+        const QRect area
+            = QRect(args[at].toInt(), args[at + 1].toInt(), args[at + 2].toInt(), args[at + 3].toInt()) & shot.rect();
         std::map<QRgb, long> counts;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)

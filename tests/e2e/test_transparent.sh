@@ -21,8 +21,8 @@ check_pixel 100 150 00FF00 "minute hand"
 check_pixel 250 250 FF00FF "window behind, beside the clock"
 "$PROBE" screenshot "$E2E_DIR/transparent.png" || fail "no screenshot"
 
-# A right click opens the clock's menu exactly when it lands on the clock. The closed menu leaves
-# the plain background under it until the next tick paints the face again.
+# A right click opens the clock's menu exactly when it lands on the clock. Where the closed menu
+# lay, the face is painted again.
 # right_click_on_clock X Y WHAT COLOUR
 right_click_on_clock() {
   xdotool mousemove "$1" "$2" click 3

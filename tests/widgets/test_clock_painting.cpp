@@ -127,9 +127,10 @@ TEST_F(ClockPainting, EveryFaceControlReachesTheNextTick)
     }
 }
 
-// A repaint the system asks for shows the plain background there until the next tick, which then
-// draws the whole face again: trails of the clear pattern are gone there.
-TEST_F(ClockPainting, ASystemRepaintShowsThePlainBackgroundUntilTheNextTick)
+// A repaint the system asks for (the window was uncovered) shows what was painted, trails of the
+// clear pattern included, and costs the face nothing: the next tick, in which no hand moved,
+// changes nothing either.
+TEST_F(ClockPainting, ASystemRepaintShowsWhatWasPainted)
 {
     startWith({"Brush8=1", "Color7=clYellow"});
     now = QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7));
@@ -138,23 +139,13 @@ TEST_F(ClockPainting, ASystemRepaintShowsThePlainBackgroundUntilTheNextTick)
     clock->Timer1->fire();
     QImage single = plainBackground();
     paintWhole(single);
-    ASSERT_NE(clock->surface(), single) << "the second hand left a trail";
+    const QImage painted = clock->surface();
+    ASSERT_NE(painted, single) << "the second hand left a trail";
 
     const QRegion exposed = QRegion(0, 0, 120, 200) | QRegion(120, 0, clock->width() - 120, 40);
     QExposeEvent expose(exposed);
     QCoreApplication::sendEvent(clock->windowHandle(), &expose);
-    const QImage &shown = clock->surface();
-    for (int y = 0; y < clock->height(); ++y) {
-        for (int x = 0; x < clock->width(); ++x) {
-            if (exposed.contains(QPoint(x, y))) {
-                ASSERT_EQ(shown.pixel(x, y), 0xFFFFFF00u) << x << "," << y;
-            }
-        }
-    }
-
-    QImage whole = clock->surface();
-    paintWhole(whole);
+    EXPECT_EQ(clock->surface(), painted);
     clock->Timer1->fire();
-    EXPECT_EQ(clock->surface(), whole) << "the next tick paints the whole face, though no hand moved";
-    EXPECT_EQ(clock->surface().copy(0, 0, 120, 200), single.copy(0, 0, 120, 200)) << "no trail where it was repainted";
+    EXPECT_EQ(clock->surface(), painted);
 }

@@ -4,9 +4,8 @@
 // again while the server may still be reading the last put from it.
 #include "platform/window_pixels.h"
 #include "platform/x11_connection.h"
+#include "shown_window.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRegion>
 #include <QWindow>
@@ -48,14 +47,7 @@ class WindowPixels : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_window.setFlags(Qt::Window | Qt::FramelessWindowHint);
-        m_window.setGeometry(0, 0, kWidth, kHeight);
-        m_window.show();
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_window.isExposed() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        ASSERT_TRUE(m_window.isExposed());
+        ASSERT_TRUE(showFrameless(m_window, QRect(0, 0, kWidth, kHeight)));
         m_connection = x11ConnectionOf(&m_window);
         ASSERT_NE(m_connection, nullptr);
     }
