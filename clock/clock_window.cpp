@@ -3,6 +3,7 @@
 #include "clock/hit_zone.h"
 #include "platform/compositing.h"
 #include "platform/time_source.h"
+#include "platform/window_alpha.h"
 #include "platform/window_kind.h"
 #include "platform/window_pixels.h"
 #include "platform/window_shape.h"
@@ -35,12 +36,10 @@ TForm2::TForm2(TWendimoreForm &settings)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // A window with an alpha channel, where the display offers one, when it may see through by
-    // alpha: a compositing manager runs (it may be turned see-through later), or it starts
-    // see-through (a compositing manager may come). Without one the window shape hides the key
-    // pixels all the same. An opaque clock without a compositing manager keeps the plain visual,
-    // which the X server need not compose for it. Decided before the native window is made.
-    if (settings.RadioButton72->isChecked() || compositingManagerRunning())
+    // A window with an alpha channel where the system sees through by alpha (platform/window_alpha):
+    // an opaque clock without a compositing manager keeps the plain visual, which the X server need
+    // not compose for it. Decided before the native window is made.
+    if (clockWindowWantsAlphaChannel(settings.RadioButton72->isChecked()))
         setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);

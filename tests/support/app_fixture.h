@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
         // Windows takes the folder from the shell, not the environment.
-        setConfigHomeOverride(home.path().toStdString());
+        setConfigHomeOverride(QDir::toNativeSeparators(home.path()).toStdString());
         setPrompts(&prompts);
         setShell(&shell);
         setTimeSource([this] { return now; });

@@ -18,7 +18,7 @@ protected:
     {
         AppFixture::SetUp();
         ASSERT_TRUE(QDir().mkpath(exeDir()));
-        setExecutablePathOverride((exeDir() + "/wendimore_widget_tests").toStdString());
+        setExecutablePathOverride(exePath().toStdString());
     }
 
     void TearDown() override
@@ -27,13 +27,17 @@ protected:
         setExecutablePathOverride({});
     }
 
-    // Where the locations fall for this run, spelled out rather than taken from the code.
-    QString exeDir() const { return home.path() + "/bin"; }
-    QString exePath() const { return exeDir() + "/wendimore_widget_tests"; }
-    QString makerFolder() const { return home.path() + "/Parsenholt"; }
-    QString perUserFolder() const { return makerFolder() + "/wendimore_widget_tests"; }
-    QString settingsFile() const { return perUserFolder() + "/wendimore_widget_tests.ini"; }
-    QString defaultNamedFile() const { return perUserFolder() + "/wendimore_widget_tests.set"; }
+    // Where the locations fall for this run, spelled out rather than taken from the code, with the
+    // system's separators as the program joins them.
+    QString exeDir() const { return QDir::toNativeSeparators(home.path() + "/bin"); }
+    QString exePath() const { return QDir::toNativeSeparators(exeDir() + "/wendimore_widget_tests"); }
+    QString makerFolder() const { return QDir::toNativeSeparators(home.path() + "/Parsenholt"); }
+    QString perUserFolder() const { return QDir::toNativeSeparators(makerFolder() + "/wendimore_widget_tests"); }
+    QString settingsFile() const { return QDir::toNativeSeparators(perUserFolder() + "/wendimore_widget_tests.ini"); }
+    QString defaultNamedFile() const
+    {
+        return QDir::toNativeSeparators(perUserFolder() + "/wendimore_widget_tests.set");
+    }
     QString fallbackFile() const { return exePath() + ".ini"; }
     QString resetSource() const { return exePath() + ".reset"; }
 

@@ -1,0 +1,7 @@
+#include "platform/window_alpha.h"
+
+namespace wendimore {
+
+bool clockWindowWantsAlphaChannel(bool) { return false; }
+
+} // namespace wendimore
