@@ -29,9 +29,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <map>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
