@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line: --help and --version, Qt's own options, and the choice of the X11 platform
 // under a Wayland session.

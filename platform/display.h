@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Choices about the connection to the display and the session bus, made before the application
 // object exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replaces one part of a top-level window's shape (the pixels that are drawn and take the mouse),
 // leaving the rest as it is. Far cheaper for the display server than setting the whole shape

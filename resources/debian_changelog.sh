@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Prints CHANGELOG.md in the form of a Debian changelog, the changelog of a native package:
 #   sh debian_changelog.sh CHANGELOG.md "NAME <ADDRESS>"
 # Each "## VERSION (YYYY-MM-DD)" section becomes one entry; its list items and paragraphs become

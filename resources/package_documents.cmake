@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the package says about itself in share/doc/wendimore/: the copyright file, in Debian's
 # machine-readable form, made from LICENSE, and the releases of CHANGELOG.md.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by scripts/run and scripts/test: install what is missing, then configure and build.
 # Sourced, not run.
 

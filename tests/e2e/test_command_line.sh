@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The command line: --help and --version print and end without a display; a mistake prints the
 # usage to standard error and ends with status 2; a start without any display says so in one line
 # and ends with status 1, unless a platform that needs no display was chosen; under a Wayland

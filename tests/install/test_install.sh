@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the tree file by file, then the desktop
 # entry, the AppStream metainfo and the man page with their validators.
 #   bash test_install.sh BUILD_DIR APP_ID

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the program as a packager does, packages it and checks the package with lintian, its
 # fields, its documents and the binary's hardening; then unpacks it into a scratch root and runs the
 # unpacked program on its own display: its help page and its samples must be found in the
