@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/shortcuts.h"
 
 #include "build_config.h"
@@ -368,7 +369,7 @@ TEST(DesktopEntry, FolderNamesCannotBreakTheEntry)
 {
     QTemporaryDir dir;
     for (const QString &folder : {QStringLiteral("new\nExec=/bin/evil"), QStringLiteral("100% \"quoted\" 'x'"),
-                                 QStringLiteral("back\\slash\\n"), QStringLiteral("-leading dash\ttab\rcr")}) {
+                                  QStringLiteral("back\\slash\\n"), QStringLiteral("-leading dash\ttab\rcr")}) {
         SCOPED_TRACE(folder.toStdString());
         const QString exe = dir.path() + "/" + folder + "/wendimore";
         ASSERT_TRUE(writeText(QFileInfo(exe).absolutePath() + "/wendimore.svg", "<svg/>"));
