@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Start-up and shutdown of the program: the settings window first (it is the main window), then
 // the clock window; the program ends when the settings window closes.

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 
 #include "build_config.h"
+#include "settings/data_locations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace wendimore {
@@ -28,7 +32,6 @@ const char *const kQtFlags[] = {"reverse", "nograb", "dograb", "sync", "widgetco
 
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Analog clock for the desktop."));
     // Qt's own options are single-dash words ("-platform xcb"), not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
@@ -43,6 +46,37 @@ void describe(QCommandLineParser &parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+}
+
+// The lines above the options: what the program is, where its settings live, its language.
+void describeProgram(QCommandLineParser &parser)
+{
+    describe(parser);
+    const QString settingsFile = QFile::decodeName(QByteArray::fromStdString(GetAppIniFileName1()));
+    parser.setApplicationDescription(
+        QStringLiteral("Wendimore, an analog clock for the desktop: a borderless clock window and a settings\n"
+                       "window that changes it while it runs; right-click the clock for its menu.\n"
+                       "Settings: %1\n"
+                       "(read at start-up, written when the program closes).\n"
+                       "Its windows, menus and messages are in Japanese.")
+            .arg(settingsFile));
+}
+
+bool needsDisplayServer(const QString &platform)
+{
+    const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed();
+    return name.isEmpty() || name.startsWith(QLatin1String("xcb")) || name.startsWith(QLatin1String("wayland"));
+}
+
+// The value of Qt's option NAME given as "-NAME VALUE" or "--NAME VALUE", as Qt reads it.
+QString qtOptionValue(const QStringList &arguments, const QString &name)
+{
+    QString value;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1Char('-') + name || arguments[i] == QLatin1String("--") + name)
+            value = arguments[i + 1];
+    }
+    return value;
 }
 
 } // namespace
@@ -71,14 +105,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
 QString commandLineHelp()
 {
     QCommandLineParser parser;
-    describe(parser);
+    describeProgram(parser);
     return parser.helpText();
 }
 
 void showHelpWithQtOptions()
 {
     QCommandLineParser parser;
-    describe(parser);
+    describeProgram(parser);
     parser.process(QStringList{QCoreApplication::arguments().value(0), QStringLiteral("--help-all")});
     std::exit(0); // process() has ended the program already
 }
@@ -98,6 +132,26 @@ QString platformToRequest(const QStringList &arguments, const QString &qpaPlatfo
         return {};
     // Wayland stays the fallback where no XWayland runs, rather than no clock at all.
     return QStringLiteral("xcb;wayland");
+}
+
+bool displayMissing(const QStringList &arguments, const QString &requestedPlatform, const QString &qpaPlatform,
+                    const QString &display, const QString &waylandDisplay)
+{
+    if (!display.isEmpty() || !waylandDisplay.isEmpty()
+        || !qtOptionValue(arguments, QStringLiteral("display")).isEmpty())
+        return false;
+    QString platforms = qtOptionValue(arguments, QStringLiteral("platform"));
+    if (platforms.isEmpty())
+        platforms = !requestedPlatform.isEmpty() ? requestedPlatform : qpaPlatform;
+    const QStringList entries = platforms.split(QLatin1Char(';'));
+    return std::all_of(entries.begin(), entries.end(), needsDisplayServer);
+}
+
+QString noDisplayMessage(const QString &programName)
+{
+    return QStringLiteral("%1: no display to show the clock on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it "
+                          "from a desktop session, or name an X display: %1 -display :0\n")
+        .arg(programName);
 }
 
 } // namespace wendimore

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/application.h"
 #include "app/command_line.h"
 
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <vector>
@@ -44,10 +46,18 @@ int main(int argc, char **argv)
     // the clock starts, as the environment variable would. Both outlive the application object.
     std::vector<char *> qtArguments(argv, argv + argc);
     char platformOption[] = "-platform";
-    QByteArray platform = wendimore::platformToRequest(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
-                                                       qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                                       qEnvironmentVariable("XDG_SESSION_TYPE"))
-                              .toLocal8Bit();
+    const QString requested = wendimore::platformToRequest(arguments, qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                                           qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                                           qEnvironmentVariable("XDG_SESSION_TYPE"));
+    // Qt would abort without a display; the user gets one line and status 1 instead.
+    if (wendimore::displayServerNeeded()
+        && wendimore::displayMissing(arguments, requested, qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                     qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))) {
+        const QString program = QFileInfo(arguments.value(0, QStringLiteral("wendimore"))).fileName();
+        std::fputs(wendimore::noDisplayMessage(program).toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+    QByteArray platform = requested.toLocal8Bit();
     if (!platform.isEmpty()) {
         qtArguments.push_back(platformOption);
         qtArguments.push_back(platform.data());
@@ -58,6 +68,7 @@ int main(int argc, char **argv)
     // The desktop matches the windows to the installed application entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(WENDIMORE_APP_ID));
     wendimore::prepareDisplayConnection();
+    wendimore::prepareSessionBus();
     QApplication app(qtArgc, qtArguments.data());
     wendimore::Application program(app);
     program.start();

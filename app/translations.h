@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Qt's own texts (standard buttons, file and colour dialogs) in the user's language, as the
 // system's dialogs speak it.

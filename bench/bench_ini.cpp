@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing settings files: the ordinary ~50-line file of every start and close, and a
 // 10 MB file full of hand-made sections that must still load and save quickly.
 #include "settings/ini_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hot path of the clock window: one tick painted into its surface, and the colour-key shape
 // brought up to date afterwards.
 #include "clock/clock_renderer.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the whole cost of the ticking clock: its own CPU plus the X server's CPU for what it
 # sends, beside a minimal Xlib clock (the floor) measured in the same run, and its resident memory.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures what large sizes cost the whole program: the time from start until the clock window is
 # mapped with a stored size of 200 x 200 and of 100000 x 100000, and the time a burst of 600 wheel
 # notches takes to be worked off (from the first notch until the clock stands at the desktop's size).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock window's context menu and its display modes.
 #include "clock/clock_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving, resizing and zooming the clock window with the mouse.
 #include "clock/clock_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock face: hand measures from the window size, and the painting of one tick.
 // Pure drawing logic on a Canvas, no widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock window: a borderless window without a taskbar entry that paints the analog face
 // every 100 ms onto its own persistent surface.

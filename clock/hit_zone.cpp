@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/hit_zone.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where on the clock window the mouse is, as the sum of the edge zones it lies in:
 // left 1, right 2, top 3, bottom 6. Codes 0 to 8 name the inside, the four edges and the four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the clock: a 24-bit bitmap to the clipboard or to a file.
 #include "clock/clock_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colour-key shape of the clock window: every pixel of its surface that is not the key colour.
 // Setting it as the window's shape lets drawing and mouse input fall through everywhere else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About box: which build runs where, the maker's lines and the time in Ukraine, over a
 // gradient from white to a colour drawn anew at every repaint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the two windows reach on the desktop: shortcuts, launchers and the About box.
 #include "desktop/about_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The four-part file version that the build stamps into the executable, and reading it back from a
 // file: the stamp is a NUL, "WendimoreFileVersion=", the version and a NUL, somewhere in the file.

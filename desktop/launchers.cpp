@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/launchers.h"
 
 #include "build_config.h"

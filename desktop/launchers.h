@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Requests handed to the desktop that return at once: the date-and-time settings, the maker's web
 // pages, the help file and the executable's properties.

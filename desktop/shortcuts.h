@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shortcuts to the running program in the desktop folder, the menu of programs and the folder of
 // programs started at log-in; the files themselves are written by platform/shell_folders.h.

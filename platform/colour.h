@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A colour as the settings hold it: red in the lowest byte, then green, then blue.
 // A highest byte of 0xFF marks a system colour (0xFF000000 + the system-colour index).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a compositing manager draws the windows of the display, followed as it comes and goes.
 // Under one, a window's own pixels can be see-through (an alpha channel); without one, only a

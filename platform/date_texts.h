@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Locale-aware date and time texts: the status bar's era clock and hint, and the Ukraine time line
 // of the About box. Time and locale are arguments, so every text is reproducible in tests.

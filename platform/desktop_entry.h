@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of freedesktop desktop entries and of the user-dirs.dirs file; text only, no files.
 #include <QString>

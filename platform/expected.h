@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A value or the text of the error that prevented it, for failures the caller decides about
 // (a settings file that cannot be opened, a colour that is not a number).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system's file manager: the real shell's way to show a file. Returns whether the request was
 // taken; nothing waits for the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file manager over D-Bus (org.freedesktop.FileManager1).
 #include "platform/file_manager.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Explorer: a selection through its command line, properties through the shell's verb.
 #include "platform/file_manager.h"
 

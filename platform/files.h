@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Folder and file operations of the settings store. Failures carry the system's reason
 // (the text of errno), which the callers put into their messages.

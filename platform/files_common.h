@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the systems' file code shares: the names of a save's temporary files, the copy by reading.
 #include <optional>

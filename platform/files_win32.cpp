@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files on Windows: Qt for the look-ups and plain reads, the Win32 calls where a save must be
 // durable. Paths arrive as UTF-8.
 #include "platform/files.h"

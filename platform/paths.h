@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two inputs every data location is derived from, and the conventions of the system's paths.
 #include <string>

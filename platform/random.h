@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's single pseudo-random source, seeded once at start.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every request that leaves the process: a browser, a file manager, a system settings page,
 // another program. Tests install a recorder in place of the real shell.

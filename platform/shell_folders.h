@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user's shell folders and the program's shortcut in them: a freedesktop desktop entry on
 // POSIX desktops, a shell link on Windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/shell_folders.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real shell: the desktop's URL handlers, QProcess, and the system's file manager.
 #include "platform/shell.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system's request that the program end: SIGTERM, SIGINT and SIGHUP on POSIX, the console's
 // close and break events on Windows (a log-off reaches a windowed program as the session

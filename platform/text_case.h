@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Comparing names without regard to case. Text that is valid UTF-8 is folded by Unicode's
 // simple case folding; other bytes (a settings file in a legacy code page, a file name) fold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The wall clock, replaceable in tests so that dates and times are fixed without sleeping.
 #include <QDateTime>

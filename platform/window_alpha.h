@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether the clock's window is made with a per-pixel alpha channel, decided before its native
 // window exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Handing a mouse drag of a top-level window to the window manager's own move or size loop.
 #include <QPoint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window manager is told about the kind of a top-level window.
 class QWindow;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sends pixels straight to a top-level window on the display, past the toolkit's backing store: a
 // tick changes a few small areas. A few kilobytes go in the requests themselves; more are staged in

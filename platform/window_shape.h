@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replaces one part of a top-level window's shape, leaving the rest as it is. Far cheaper for the
 // display server than setting the whole shape again when only a small part of a complex shape

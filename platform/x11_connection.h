@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The X connection behind the program's windows, for the few requests Qt has no call for.
 struct xcb_connection_t;

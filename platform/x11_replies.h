@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small helpers for the X requests of platform/; included only where xcb is built in.
 #include <xcb/xcb.h>

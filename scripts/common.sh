@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by scripts/run and scripts/test: install what is missing, then configure and build.
 # Sourced, not run.
 
@@ -7,11 +8,11 @@ BUILD_DIR="$WENDIMORE_ROOT/build"
 # Debian packages the build, the program and the tests need.
 WENDIMORE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  dpkg-dev file desktop-file-utils appstream groff-base
+  dpkg-dev file desktop-file-utils appstream groff-base lintian
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libgl-dev libvulkan-dev
   libicu-dev tzdata
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool libfaketime dbus libxcb1-dev libxcb-shape0-dev libxcb-shm0-dev
+  xvfb xauth x11-utils xdotool libfaketime dbus dbus-x11 libxcb1-dev libxcb-shape0-dev libxcb-shm0-dev
   libxcb-randr0-dev
   openbox xfwm4 picom
   mutter kwin-wayland weston xwayland

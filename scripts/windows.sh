@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows cross-build and its Wine runs, shared by scripts/build-windows and scripts/test.
 # Sourced after common.sh, not run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clock settings: every key of the settings file with its section, value form, holder, default
 // and range, in the order the saver writes them, and the step at which the loader sets each. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/colour_names.h"
 
 #include "platform/text_case.h"

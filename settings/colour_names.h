@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names a settings file may use for a colour: twenty plain colours, thirty system colours
 // and the two special values. No two names share a value.

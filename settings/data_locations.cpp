@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/data_locations.h"
 
 #include "platform/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the settings store's files live, derived only from the per-user configuration folder
 // (Home) and the running executable's path. Nothing here touches the disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings file: INI text read into sections of key lines and written back whole.
 // Sections that the program does not know survive a save with all their lines, in their order.

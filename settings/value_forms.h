@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text forms of setting values in a settings file, and the readers and writers that the
 // loader and the saver call for each key. Every reader takes the key's default, which it returns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shortcuts, system pages, help, web pages, properties and the About box.
 #include "settings_window/settings_window.h"
 

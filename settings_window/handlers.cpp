@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each control of the settings window does to the clock.
 #include "settings_window/settings_window.h"
 

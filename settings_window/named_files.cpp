@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Named settings files, the sample files and the reset to the defaults.
 #include "settings_window/settings_window.h"
 

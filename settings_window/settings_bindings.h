@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Binds each settings key to what holds its live value: a control of the settings window, or the
 // clock window's bounds and menu ticks. The settings window fills it when it is built; the loader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading, saving and applying the settings, creation and the close query of the settings window.
 #include "settings_window/settings_window.h"
 

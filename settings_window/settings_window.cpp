@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings window: every setting of the clock lives in one of its controls.
 //

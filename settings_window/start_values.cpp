@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings_window/start_values.h"
 
 namespace wendimore {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The values the loader reads for the start-up of the clock window, which does not exist yet when
 // the settings are loaded; the clock window takes them once, when it is created.

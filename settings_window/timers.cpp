@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings window's timers and its status bar.
 #include "settings_window/settings_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drawing operations the clock face needs, with GDI's semantics:
 // - pen width 0 draws one-pixel lines; wider pens are solid, round-capped and round-joined;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Our control kit. Each control runs its handler inside the call that changes its value, and
 // only when the value really changes, whether the change comes from the user or from code.

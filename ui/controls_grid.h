@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A borderless grid panel: equal columns and equal rows that divide its owner's contents exactly,
 // whatever size the controls would like. A control fills its cell (or its span of columns) less

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/image_canvas.h"
 
 #include "ui/system_colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Canvas drawing into an image with the semantics listed in ui/canvas.h. The clock window's
 // surface is such an image: each tick draws into it and the window only shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Menu items with the tick semantics the program relies on: an auto-tick item flips its tick
 // before its click handler runs; ticking a radio item unticks the other items of its group;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every modal prompt the program shows goes through this interface, so tests can answer them.
 #include "platform/colour.h"

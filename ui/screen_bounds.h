@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // No window of ours grows past the bounding size of the whole desktop (every screen together),
 // whatever asks for the size: a file, a field, the wheel, maximising or the window manager.

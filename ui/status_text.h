@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A line of text centred in its box, drawn as a plain QLabel draws it, for a text that changes
 // often and mostly at its end: a clock's status text, new every second. A new text repaints only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Wayland desktops for the end-to-end scripts; sourced by lib.sh, not run.
 #
 # E2E_WM=mutter|kwin|weston runs that compositor nested in the test's own Xvfb: it draws its whole

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end scripts; sourced, not run. Each script is called as
 #   bash test_NAME.sh WENDIMORE PROBE
 # and gets a private X display, a private home and configuration folder in a temporary folder, and a

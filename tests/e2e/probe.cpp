@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small X client for the end-to-end scripts:
 //   probe screenshot FILE          saves the whole screen as PNG
 //   probe pixel X Y [X Y ...]      prints the screen pixel at each (X, Y) as RRGGBB, one per line

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Moving and resizing the clock by drags, given as a hand gives them on the screen the desktop shows,
 # and where the desktop puts the clock and the settings window at the start. With E2E_WM=mutter or
 # kwin the program runs on the compositor's Xwayland; input and pictures go through the Xvfb the

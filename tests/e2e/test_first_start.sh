@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # First start with an empty configuration folder: the default face at a fixed time, both windows in
 # their default places, nothing written while running, and the defaults saved when SIGTERM ends it;
 # the next start puts both windows back where they were saved.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A start from a settings file edited by hand (lower-case keys, spaces around "=", colours in every
 # form, a value out of range, a foreign section): its values show on screen, and the next save writes
 # them back in normal form with the foreign section first.

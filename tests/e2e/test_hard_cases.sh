@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The settings survive what a real desktop does to the program: a signal while an error box of the
 # start-up load is open, a pipe at the settings path, a configuration folder whose name is not
 # UTF-8, a dotfiles link to a file not made yet, sizes far beyond the desktop from the file or the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The mouse on the clock: the context menu, zooming with the wheel, moving by a drag from inside and
 # resizing by drags from two corners, each ending at the button's release; Exit in the menu saves the
 # final bounds.

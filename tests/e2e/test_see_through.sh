@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A see-through clock under the desktop E2E_WM names (bare without it): an area that another window
 # covered and gave back shows the face again, whatever exposed it; under picom, the clock follows
 # the compositing manager going and coming back without a restart, and stays see-through, clickable

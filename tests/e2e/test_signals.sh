@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # SIGINT and SIGHUP save and end the program as SIGTERM does; when the settings file cannot be
 # written, a signal still ends the program, which reports why and leaves the blocker alone.
 source "$(dirname "$0")/lib.sh"

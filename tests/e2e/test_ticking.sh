@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A running clock, opaque and see-through: after seconds of ticks the screen holds the face and
 # nothing else. A tick sends only the boxes of the hands that moved, straight to the window or
 # through Qt; a box sent to the wrong place, in the wrong pixel format or not at all would leave

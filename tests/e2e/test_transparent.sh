@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A see-through background: the window behind the clock shows through the face and gets the clicks
 # made there, while the hands and the frame stay visible and belong to the clock.
 source "$(dirname "$0")/lib.sh"

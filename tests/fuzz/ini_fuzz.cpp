@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings-file reader on arbitrary bytes: it must not crash, and what it writes back must
 // read as the same sections, keys and values.
 #include "settings/ini_file.h"

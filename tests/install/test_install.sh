@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the tree file by file, then the desktop
 # entry, the AppStream metainfo and the man page with their validators.
 #   bash test_install.sh BUILD_DIR APP_ID
@@ -21,6 +22,8 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$SCRATCH/install.log" 2>&1 || 
 
 # Every file with its mode; nothing more, nothing less.
 expected="644 share/applications/$APP_ID.desktop
+644 share/doc/wendimore/changelog.gz
+644 share/doc/wendimore/copyright
 644 share/icons/hicolor/scalable/apps/$APP_ID.svg
 644 share/man/man1/wendimore.1.gz
 644 share/metainfo/$APP_ID.metainfo.xml

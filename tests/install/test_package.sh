@@ -1,17 +1,37 @@
-# Builds the Debian package, unpacks it into a scratch root and runs the unpacked program on its
-# own display: its help page and its samples must be found in the unpacked tree.
+# SPDX-License-Identifier: MIT
+# Builds the program as a packager does, packages it and checks the package with lintian, its
+# fields, its documents and the binary's hardening; then unpacks it into a scratch root and runs the
+# unpacked program on its own display: its help page and its samples must be found in the
+# unpacked tree.
 #   bash test_package.sh BUILD_DIR PROBE APP_ID
 BUILD_DIR=$(cd "$1" && pwd)
 APP_ID=$3
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/../e2e/lib.sh" "$BUILD_DIR/wendimore" "$2"
 
-if ! cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1; then
+# Without the test stack and only the program's target, in a build folder of its own. It sits
+# beside the test build so that ccache finds the objects that build compiled.
+PACKAGER_DIR="$BUILD_DIR-package"
+rm -rf "$PACKAGER_DIR"
+if ! (source "$SOURCE_DIR/scripts/common.sh" && BUILD_DIR="$PACKAGER_DIR" BUILD_TARGETS=wendimore \
+  configure_and_build -DBUILD_TESTING=OFF) >"$E2E_DIR/build.log" 2>&1; then
+  tail -n 40 "$E2E_DIR/build.log" >&2
+  fail "the packager's build failed"
+  finish
+fi
+grep -E '^(GTest|GTEST|benchmark)_' "$PACKAGER_DIR/CMakeCache.txt" >&2 && fail "the packager's build looked for the test stack"
+
+if ! cpack -G DEB --config "$PACKAGER_DIR/CPackConfig.cmake" -B "$E2E_DIR/package" >"$E2E_DIR/cpack.log" 2>&1; then
   cat "$E2E_DIR/cpack.log" >&2
   fail "cpack failed"
   finish
 fi
 DEB=$(find "$E2E_DIR/package" -maxdepth 1 -name 'wendimore_*.deb')
 [ -f "$DEB" ] || { fail "no package in $E2E_DIR/package"; finish; }
+
+# lintian: no error and no warning.
+lintian --no-cfg --allow-root "$DEB" >"$E2E_DIR/lintian.log" 2>&1
+grep -E '^[EW]: ' "$E2E_DIR/lintian.log" >&2 && fail "lintian reports errors or warnings"
 
 [ "$(dpkg-deb -f "$DEB" Package)" = wendimore ] || fail "package name: $(dpkg-deb -f "$DEB" Package)"
 depends=$(dpkg-deb -f "$DEB" Depends)
@@ -20,8 +40,12 @@ for needed in 'libqt6widgets6' 'libqt6gui6' 'libqt6dbus6' 'libicu[0-9]' 'libc6' 
   grep -Eq "(^|, )$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 
+[ "$(dpkg-deb -f "$DEB" Section)" = x11 ] || fail "Section: $(dpkg-deb -f "$DEB" Section)"
+
 files=$(dpkg-deb -c "$DEB" | awk '$1 !~ /^d/ { print $1, $6 }' | LC_ALL=C sort -k2)
 expected="-rw-r--r-- ./usr/share/applications/$APP_ID.desktop
+-rw-r--r-- ./usr/share/doc/wendimore/changelog.gz
+-rw-r--r-- ./usr/share/doc/wendimore/copyright
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$APP_ID.svg
 -rw-r--r-- ./usr/share/man/man1/wendimore.1.gz
 -rw-r--r-- ./usr/share/metainfo/$APP_ID.metainfo.xml
@@ -36,6 +60,36 @@ $(diff <(LC_ALL=C sort -k2 <<<"$expected") <(echo "$files"))"
 ROOT="$E2E_DIR/root"
 dpkg -x "$DEB" "$ROOT" || { fail "dpkg -x failed"; finish; }
 WENDIMORE="$ROOT/usr/bin/wendimore"
+
+# The copyright file in Debian's machine-readable form, with the terms of LICENSE.
+COPYRIGHT="$ROOT/usr/share/doc/wendimore/copyright"
+head -n 1 "$COPYRIGHT" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright: not machine-readable: $(head -n 1 "$COPYRIGHT")"
+grep -qx 'Files: \*' "$COPYRIGHT" && [ "$(grep -c '^License: MIT$' "$COPYRIGHT")" -eq 2 ] &&
+  grep -qx 'Copyright: 2026 the Wendimore authors' "$COPYRIGHT" || fail "copyright: fields: $(cat "$COPYRIGHT")"
+terms=$(sed -n '/^Permission is hereby granted/,$p' "$SOURCE_DIR/LICENSE" | sed 's/^$/./; s/^/ /')
+[ "$(sed -n '/^ Permission is hereby granted/,$p' "$COPYRIGHT")" = "$terms" ] || fail "copyright: the terms differ from LICENSE"
+# The changelog, a Debian changelog whose entries are the versions of CHANGELOG.md, newest first.
+CHANGELOG="$ROOT/usr/share/doc/wendimore/changelog.gz"
+zcat "$CHANGELOG" >"$E2E_DIR/changelog" || fail "changelog.gz is not gzip"
+[ "$(dpkg-parsechangelog -l "$E2E_DIR/changelog" -S Version)" = "$(dpkg-deb -f "$DEB" Version)" ] ||
+  fail "changelog: newest entry $(dpkg-parsechangelog -l "$E2E_DIR/changelog" -S Version), package $(dpkg-deb -f "$DEB" Version)"
+versions=$(sed -n 's/^## \([0-9.]*\) (.*)$/\1/p' "$SOURCE_DIR/CHANGELOG.md")
+[ -n "$versions" ] || fail "CHANGELOG.md names no version"
+[ "$(dpkg-parsechangelog -l "$E2E_DIR/changelog" --all -S Version)" = "$versions" ] || fail "changelog: versions differ from CHANGELOG.md"
+# The metainfo: the licence, and the releases of CHANGELOG.md.
+METAINFO="$ROOT/usr/share/metainfo/$APP_ID.metainfo.xml"
+grep -qx '  <project_license>MIT</project_license>' "$METAINFO" || fail "metainfo: no MIT project_license"
+[ "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$METAINFO")" = "$versions" ] || fail "metainfo: releases differ from CHANGELOG.md"
+# The binary: stripped, without the compilers' .comment, hardened as a Debian release build is.
+sections=$(readelf -S -W "$WENDIMORE")
+grep -q ' \.comment ' <<<"$sections" && fail "the binary has a .comment section"
+grep -q ' \.symtab ' <<<"$sections" && fail "the binary is not stripped"
+readelf -d "$WENDIMORE" | grep -q 'BIND_NOW' || fail "the binary is not linked with -z now"
+readelf -l -W "$WENDIMORE" | grep -q 'GNU_RELRO' || fail "the binary is not linked with -z relro"
+symbols=$(readelf --dyn-syms -W "$WENDIMORE")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the binary has no stack protection"
+grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "the binary calls no fortified functions"
 "$WENDIMORE" --version | grep -q '^Wendimore ' || fail "the unpacked program does not run"
 
 # The browser, as far as the program can tell: records what it is asked to open.

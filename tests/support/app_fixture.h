@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The real program on the offscreen platform, with scripted answers to its prompts, a recorder in
 // place of the desktop shell, a private configuration folder and a fixed wall clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A private home with its own XDG folders, so tests never touch the user's.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application fixture with the executable "placed" in the scratch home, so the files that
 // live beside it (samples, the reset source, the fallback settings file) stay out of the build

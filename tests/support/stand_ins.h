@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stand-ins for the desktop in tests: prompts that answer from a script and record what they were
 // shown, and a shell that records requests instead of leaving the process.

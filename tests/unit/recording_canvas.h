@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Canvas that keeps every call as a line of text, so tests compare exact coordinates, pen
 // widths and the order of drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/about_box.h"
 #include "desktop/file_version.h"
 #include "platform/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/clock_renderer.h"
 #include "recording_canvas.h"
 #include "ui/image_canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/colour.h"
 
 #include <gtest/gtest.h>

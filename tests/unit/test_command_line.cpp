@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 #include "tests/support/stand_ins.h"
 
@@ -56,5 +57,33 @@ TEST(CommandLine, XWaylandUnderAWaylandSessionUnlessAPlatformWasChosen)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(platformToRequest(c.arguments, c.qpa, c.waylandDisplay, c.sessionType), c.requested);
+    }
+}
+
+TEST(CommandLine, ADisplayIsMissingOnlyWhenEveryPlatformNeedsOneAndNoneIsNamed)
+{
+    const QStringList plain = {"wendimore"};
+    const struct {
+        const char *what;
+        QStringList arguments;
+        QString requested, qpa, display, waylandDisplay;
+        bool missing;
+    } cases[] = {
+        {"nothing at all: Qt's default needs X", plain, "", "", "", "", true},
+        {"an X display", plain, "", "", ":0", "", false},
+        {"a Wayland display", plain, "xcb;wayland", "", "", "wayland-0", false},
+        {"X asked for by the environment", plain, "", "xcb", "", "", true},
+        {"Wayland with options", plain, "", "wayland:nodecorations", "", "", true},
+        {"XWayland or Wayland for a Wayland session", plain, "xcb;wayland", "", "", "", true},
+        {"offscreen from the environment", plain, "", "offscreen", "", "", false},
+        {"a list with a platform that needs no display", plain, "", "xcb;offscreen", "", "", false},
+        {"offscreen on the command line", {"wendimore", "-platform", "offscreen"}, "", "xcb", "", "", false},
+        {"the command line before the environment", {"wendimore", "--platform", "xcb"}, "", "offscreen", "", "", true},
+        {"vnc with its options", {"wendimore", "-platform", "vnc:size=800x600"}, "", "", "", "", false},
+        {"an X display on the command line", {"wendimore", "-display", ":5"}, "", "", "", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(displayMissing(c.arguments, c.requested, c.qpa, c.display, c.waylandDisplay), c.missing);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folder and file names in any script go through the file layer unchanged (UTF-8 inside the
 // program, the system's own encoding at every call: UTF-16 on Windows).
 #include "platform/files.h"

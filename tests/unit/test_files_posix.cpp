@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -44,8 +45,8 @@ TEST_F(FilesTest, FolderExistsOnlyForDirectoriesAndFollowsLinks)
 {
     ::mkdir(at("dir").c_str(), 0777);
     writeFile(at("file"), "x");
-    ::symlink(at("dir").c_str(), at("link").c_str());
-    ::symlink(at("gone").c_str(), at("dangling").c_str());
+    ASSERT_EQ(::symlink(at("dir").c_str(), at("link").c_str()), 0);
+    ASSERT_EQ(::symlink(at("gone").c_str(), at("dangling").c_str()), 0);
 
     EXPECT_TRUE(folderExists(at("dir")));
     EXPECT_TRUE(folderExists(at("link")));
@@ -99,7 +100,7 @@ TEST_F(FilesTest, ListFilesGivesMatchingFilesOnlyAndNotThoseOfSubfolders)
     ::mkdir(at("folder.set").c_str(), 0777);
     ::mkdir(at("sub").c_str(), 0777);
     writeFile(at("sub/four.set"), "4");
-    ::symlink(at("one.set").c_str(), at("linked.set").c_str());
+    ASSERT_EQ(::symlink(at("one.set").c_str(), at("linked.set").c_str()), 0);
 
     std::vector<std::string> names = listFiles(m_dir.path().toStdString(), "*.set");
     std::sort(names.begin(), names.end());
@@ -157,7 +158,7 @@ TEST_F(FilesTest, AtomicWriteThroughALinkKeepsTheLink)
 {
     ::mkdir(at("real").c_str(), 0777);
     writeFile(at("real/f"), "old");
-    ::symlink(at("real/f").c_str(), at("link").c_str());
+    ASSERT_EQ(::symlink(at("real/f").c_str(), at("link").c_str()), 0);
     EXPECT_EQ(writeFileAtomically(at("link"), "new"), std::nullopt);
     struct stat st;
     ASSERT_EQ(::lstat(at("link").c_str(), &st), 0);
@@ -308,7 +309,7 @@ TEST_F(FilesTest, SaveTargets)
         {"link to a target that does not exist yet", false,
          [&] {
              ::mkdir(at("dots").c_str(), 0777);
-             ::symlink("dots/f", at("f").c_str());
+             ASSERT_EQ(::symlink("dots/f", at("f").c_str()), 0);
          },
          [&] {
              struct stat st;
@@ -319,7 +320,7 @@ TEST_F(FilesTest, SaveTargets)
         {"hard link", false,
          [&] {
              writeFile(at("f"), "old, and longer");
-             ::link(at("f").c_str(), at("twin").c_str());
+             ASSERT_EQ(::link(at("f").c_str(), at("twin").c_str()), 0);
          },
          [&] {
              EXPECT_EQ(fileBytes(at("twin")), "new") << "the other name lost the file";
@@ -331,7 +332,7 @@ TEST_F(FilesTest, SaveTargets)
         {"owner and group of another user", true,
          [&] {
              writeFile(at("f"), "old");
-             ::chown(at("f").c_str(), kNobody, kNobody);
+             ASSERT_EQ(::chown(at("f").c_str(), kNobody, kNobody), 0);
          },
          [&] {
              struct stat st;
@@ -370,7 +371,7 @@ TEST_F(FilesTest, SaveInALockedFolderWritesTheFileInPlace)
     ::chmod(m_dir.path().toStdString().c_str(), 0755);
     ::mkdir(at("locked").c_str(), 0755);
     writeFile(at("locked/f"), "old settings, longer than the new");
-    ::chown(at("locked/f").c_str(), kNobody, kNobody);
+    ASSERT_EQ(::chown(at("locked/f").c_str(), kNobody, kNobody), 0);
     EXPECT_TRUE(asNobody([&] { return !writeFileAtomically(at("locked/f"), "new").has_value(); }));
     EXPECT_EQ(fileBytes(at("locked/f")), "new");
     // A new file there cannot be made at all, and says why.
@@ -381,7 +382,7 @@ TEST_F(FilesTest, SaveInALockedFolderWritesTheFileInPlace)
 TEST_F(FilesTest, ReadingANonRegularFileFailsAtOnce)
 {
     ::mkfifo(at("pipe").c_str(), 0600);
-    ::symlink(at("loop").c_str(), at("loop").c_str());
+    ASSERT_EQ(::symlink(at("loop").c_str(), at("loop").c_str()), 0);
     const struct {
         std::string path;
         std::string error;

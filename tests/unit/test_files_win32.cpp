@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving on Windows, where another program can hold a file so that it cannot be replaced.
 #include "platform/files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zones of the clock window and where a drag from each carries it.
 #include "clock/hit_zone.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "settings/ini_file.h"

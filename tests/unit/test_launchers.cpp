@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/launchers.h"
 #include "tests/support/stand_ins.h"
 

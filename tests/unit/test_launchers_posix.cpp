@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help page and the file manager as a Linux desktop has them.
 #include "desktop/launchers.h"
 #include "tests/support/stand_ins.h"

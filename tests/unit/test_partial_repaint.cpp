@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Between two ticks with the same settings only the areas of the hands that moved may change; the
 // clock window repaints, sends and reshapes just those, so the result must be the very pixels and
 // shape that a full repaint and a full rescan give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The local zone as TZ sets it.
 #include "platform/time_source.h"
 

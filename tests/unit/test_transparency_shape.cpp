@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/transparency_shape.h"
 
 #include "clock/clock_renderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/colour_names.h"
 #include "settings/value_forms.h"
 

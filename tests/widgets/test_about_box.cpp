@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "desktop/about_box.h"
 #include "platform/random.h"
 

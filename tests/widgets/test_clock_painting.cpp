@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock window's painting: what its surface and shape hold after its own ticks, the face it
 // gets from the settings window, and what a system repaint shows.
 #include "tests/support/app_fixture.h"

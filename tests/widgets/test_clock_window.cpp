@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock window: its context menu and display modes, the mouse zones, the wheel zoom, the exit.
 #include "tests/support/app_fixture.h"
 #include "tests/widgets/widget_events.h"

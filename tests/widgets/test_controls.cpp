@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The control kit's guarantees that the handler chains of both windows rely on.
 #include "tests/support/app_fixture.h"
 #include "tests/widgets/widget_events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the clock, named settings files, the sample files and the reset.
 #include "../support/settings_files.h"
 

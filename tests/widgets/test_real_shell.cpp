@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real shell against a private session bus with a stand-in file manager. The requests are made
 // by a second run of this executable, whose session bus is the private one from its start.
 #include "platform/shell.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check that ends the settings window's binding: every key of the table bound once, to a holder
 // of the kind the table names; anything else would drop a setting silently at every save.
 #include "../support/app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings files in, controls, windows and the saved file out: the per-user settings file read at
 // start-up, the save at close, and named files loaded later.
 #include "../support/settings_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Settings files that are no regular file: folders, pipes and links as POSIX systems make them.
 #include "../support/settings_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings window: its layout before any load, and what each control does to the clock.
 #include "tests/support/app_fixture.h"
 #include "tests/widgets/widget_events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real colour, file and question dialogs as the program opens them: where they start, what
 // they read, what they give back.
 #include "app/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input as the user gives it: typed text, mouse clicks and moves, wheel turns and hint requests,
 // delivered through the application like real window-system events.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a test program as a client of an Xvfb of its own: run_on_xvfb.sh PROGRAM [ARGUMENTS...]
 # XVFB_ARGS adds options to the server's command line (say, "-extension MIT-SHM" for a server that
 # does not share memory, as a remote one cannot).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows a frameless window at `geometry` on the test's X server and waits until the server has
 // mapped it; returns whether it is exposed.

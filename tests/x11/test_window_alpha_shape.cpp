@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A see-through window under a compositing manager, checked on a real X server: pixels put to a
 // window with an alpha channel read back fully transparent where they had the key colour and
 // opaque everywhere else (a window without one keeps the key colour as it is), and the input

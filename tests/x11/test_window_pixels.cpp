@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixels put straight to a real window on an X server read back as they were put, and nothing
 // else changes: in requests that carry them, through shared memory, in bands when an area is
 // larger than either, and when one put follows another at once, so that the memory is written

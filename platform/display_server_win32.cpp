@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "platform/display.h"
+
+namespace wendimore {
+
+bool displayServerNeeded() { return false; }
+
+} // namespace wendimore
