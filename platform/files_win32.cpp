@@ -175,13 +175,44 @@ TempFile writeTempBeside(const std::string &target, std::string_view bytes)
     return temp;
 }
 
+// Whether the file at `path` can be removed from its name now: not when another handle holds it
+// without sharing delete access. Returns the error, or 0.
+static DWORD heldAgainstReplace(const std::wstring &path)
+{
+    HANDLE file = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    CloseHandle(file);
+    return 0;
+}
+
 std::optional<std::string> replaceWithTemp(const std::string &tempPath, const std::string &target)
 {
-    // The data is on the disk already; write-through makes the rename itself durable.
-    if (MoveFileExW(wide(tempPath).c_str(), wide(target).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return std::nullopt;
-    const DWORD error = GetLastError();
-    DeleteFileW(wide(tempPath).c_str());
+    // The data is on the disk already. An existing file is replaced so that it keeps its ACL and
+    // attributes; without a backup name, a failed replace leaves it as it was. A new file is a
+    // rename, written through so that the rename itself is durable.
+    const std::wstring from = wide(tempPath);
+    const std::wstring to = wide(target);
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    DWORD error = 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return std::nullopt;
+        error = GetLastError();
+    } else if ((error = heldAgainstReplace(to)) == 0) {
+        // Asked first, as a held file would fail the replace anyway, and Wine's ReplaceFileW then
+        // leaves a file of its own beside it. The attributes go on the new file beforehand too, as
+        // Wine's ReplaceFileW does not carry them over.
+        SetFileAttributesW(from.c_str(),
+                           attributes
+                               & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                                  | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED));
+        if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            return std::nullopt;
+        error = GetLastError();
+    }
+    DeleteFileW(from.c_str());
     return windowsReason(error);
 }
 
