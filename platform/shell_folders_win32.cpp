@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <string>
+
 // windows.h first, in a block of its own: the other Windows headers build on it.
 #include <windows.h>
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 namespace wendimore {
@@ -58,6 +61,18 @@ bool writeShortcut(const QString &shortcutPath, const QString &exePath, bool exe
     return saved;
 }
 
-bool DeleteToRecycleBin(const QString &path) { return QFile::moveToTrash(path); }
+bool DeleteToRecycleBin(const QString &path)
+{
+    // The shell's own delete with undo, the way Explorer recycles a file: no prompt, no progress,
+    // no error box. The path list ends with two NULs.
+    std::wstring from = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
+    from.push_back(L'\0');
+    from.push_back(L'\0');
+    SHFILEOPSTRUCTW operation = {};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    return SHFileOperationW(&operation) == 0 && !operation.fAnyOperationsAborted && !QFileInfo::exists(path);
+}
 
 } // namespace wendimore
