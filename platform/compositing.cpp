@@ -5,6 +5,7 @@
 
 #ifdef WENDIMORE_HAVE_XCB
 #include "platform/x11_connection.h"
+#include "platform/x11_replies.h"
 
 #include <xcb/xcb.h>
 
@@ -21,16 +22,6 @@ namespace wendimore {
 #ifdef WENDIMORE_HAVE_XCB
 
 namespace {
-
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-Reply<xcb_query_extension_reply_t> queryExtension(xcb_connection_t *connection, const char *name)
-{
-    return Reply<xcb_query_extension_reply_t>(
-        xcb_query_extension_reply(connection, xcb_query_extension(connection, std::uint16_t(strlen(name)), name),
-                                  nullptr),
-        &std::free);
-}
 
 // The XFixes selection event, as the protocol lays it out.
 struct SelectionNotify {
@@ -72,25 +63,14 @@ private:
 // The selection of the compositing manager of screen `screen`.
 xcb_atom_t managerSelection(xcb_connection_t *connection, int screen)
 {
-    const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
-    Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.c_str()),
-                              nullptr),
-        &std::free);
-    return atom ? atom->atom : XCB_ATOM_NONE;
+    return internAtom(connection, ("_NET_WM_CM_S" + std::to_string(screen)).c_str());
 }
 
 bool selectionOwned(xcb_connection_t *connection, xcb_atom_t selection)
 {
-    Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr), &std::free);
+    auto owner
+        = owned(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
-}
-
-bool isXwayland(xcb_connection_t *connection)
-{
-    const auto xwayland = queryExtension(connection, "XWAYLAND");
-    return xwayland && xwayland->present;
 }
 
 bool compositingManagerRunning()
@@ -109,8 +89,7 @@ Compositing::Compositing(QWindow *window, QObject *parent) : QObject(parent)
         return;
     // The screen whose selection counts is the one the window's root belongs to.
     const auto id = xcb_window_t(window->winId());
-    Reply<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry)
         return;
     int screen = 0;
@@ -122,7 +101,9 @@ Compositing::Compositing(QWindow *window, QObject *parent) : QObject(parent)
         return;
     m_alwaysComposited = isXwayland(connection);
     m_active = m_alwaysComposited || selectionOwned(connection, selection);
-    const auto xfixes = queryExtension(connection, "XFIXES");
+    static const char kXFixes[] = "XFIXES";
+    const auto xfixes = owned(xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, std::uint16_t(sizeof kXFixes - 1), kXFixes), nullptr));
     if (xfixes && xfixes->present) {
         m_filter = new Filter(*this, xfixes->first_event, selection);
         QCoreApplication::instance()->installNativeEventFilter(m_filter);
@@ -153,8 +134,8 @@ bool windowHasAlpha(QWindow *window)
     if (!connection)
         return false;
     const auto id = xcb_window_t(window->winId());
-    Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr), &std::free);
+    auto attributes
+        = owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr));
     if (!attributes)
         return false;
     for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem; xcb_screen_next(&screen))

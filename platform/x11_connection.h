@@ -13,4 +13,8 @@ xcb_connection_t *x11ConnectionOf(const QWindow *window);
 // The application's X connection, before any window exists; null where the platform is not X11.
 xcb_connection_t *x11Connection();
 
+// Whether the server behind `connection` is an Xwayland, a Wayland compositor's X server, whose
+// windows the compositor always composites and whose pointer it owns.
+bool isXwayland(xcb_connection_t *connection);
+
 } // namespace wendimore
