@@ -85,18 +85,9 @@ bool compositorPlacesWindows(const std::string &windowManager)
 
 void sendMoveResize(const X11Window &w, QPoint cursor, std::uint32_t direction)
 {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w.window;
-    event.type = internAtom(w.connection, "_NET_WM_MOVERESIZE");
-    event.data.data32[0] = std::uint32_t(cursor.x());
-    event.data.data32[1] = std::uint32_t(cursor.y());
-    event.data.data32[2] = direction;
-    event.data.data32[3] = XCB_BUTTON_INDEX_1;
-    event.data.data32[4] = 1; // sent by an ordinary application
-    xcb_send_event(w.connection, 0, w.root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
+    sendToWindowManager(w.connection, w.root, w.window, internAtom(w.connection, "_NET_WM_MOVERESIZE"),
+                        {std::uint32_t(cursor.x()), std::uint32_t(cursor.y()), direction, XCB_BUTTON_INDEX_1,
+                         1 /* sent by an ordinary application */});
     xcb_flush(w.connection);
 }
 

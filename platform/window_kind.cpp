@@ -51,17 +51,8 @@ void skipTaskbarAndPager(xcb_connection_t *c, xcb_window_t window)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, state, XCB_ATOM_ATOM, 32, std::uint32_t(states.size()),
                             states.data());
     } else {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = state;
-        event.data.data32[0] = 1; // add
-        event.data.data32[1] = skip[0];
-        event.data.data32[2] = skip[1];
-        event.data.data32[3] = 1; // sent by an ordinary application
-        xcb_send_event(c, 0, geometry->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
+        sendToWindowManager(c, geometry->root, window, state,
+                            {1 /* add */, skip[0], skip[1], 1 /* sent by an ordinary application */, 0});
     }
     xcb_flush(c);
 }
