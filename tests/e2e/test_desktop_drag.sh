@@ -78,7 +78,10 @@ drag() {
   sleep 0.2
   for i in 1 2 3 4 5 6 7 8 9 10; do
     outer xdotool mousemove $((x + dx * i / 10)) $((y + dy * i / 10))
-    sleep 0.05
+    # The first movement starts the drag; where the compositor runs its own loop (Weston), the
+    # hand-off passes Xwayland, the program and the compositor, which on a loaded machine takes
+    # longer than the rest of the way. A hand does not outrun it by much; the script must not.
+    if [ "$i" = 1 ]; then sleep 0.5; else sleep 0.05; fi
   done
   sleep 0.3
   outer xdotool mouseup 1
