@@ -116,7 +116,20 @@ WIN_WIDGET_TESTS_NOT_YET_PASSING=(
   Reset.InstalledResetSourceServesWhenNoneLiesBesideTheExecutable
 )
 
-# The unit and widget tests under Wine on an Xvfb of their own; arguments go to both test programs.
+# The Windows build's own checks beyond the test programs: every tests/windows/test_*.sh, given the
+# build folder, on the prefix and the Xvfb of the test programs. Each says what it checked.
+windows_run_end_to_end() {
+  local script rc=0
+  for script in "$WENDIMORE_ROOT"/tests/windows/test_*.sh; do
+    [ -e "$script" ] || continue
+    echo "== $(basename "$script" .sh) under Wine"
+    timeout "${WIN_E2E_TIMEOUT:-600}" bash "$script" "$WIN_BUILD_DIR" || { rc=$?; echo "$(basename "$script") failed (exit code $rc)" >&2; }
+  done
+  return $rc
+}
+
+# The unit and widget tests under Wine on an Xvfb of their own, then the end-to-end checks;
+# arguments go to both test programs and leave the end-to-end checks out.
 windows_run_tests() {
   windows_wine_prefix
   start_xvfb
@@ -131,6 +144,7 @@ windows_run_tests() {
       QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout "${WIN_TEST_TIMEOUT:-900}" wine "./$program.exe" --gtest_brief=1 "${filter[@]}" "$@") || rc=$?
     [ $rc -eq 0 ] || { echo "$program.exe failed (exit code $rc)" >&2; break; }
   done
+  [ $rc -eq 0 ] && [ $# -eq 0 ] && { windows_run_end_to_end || rc=$?; }
   timeout 60 wineserver -k || true
   kill "$XVFB_PID" 2>/dev/null || true
   return $rc
