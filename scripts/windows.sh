@@ -98,24 +98,6 @@ windows_wine_prefix() {
   fi
 }
 
-# Widget tests that do not pass on Windows yet, each for a reason still to be dealt with; the stage
-# runs all others. Remove a name once its test passes under Wine.
-WIN_WIDGET_TESTS_NOT_YET_PASSING=(
-  # The file dialog shows without its widgets under the offscreen platform on Windows.
-  RealDialogs.FileTypesReadAsTheirLabelsAndFilterByTheirPatterns
-  RealDialogs.QtsOwnTextsSpeakTheUsersLanguage
-  # Windows' offscreen platform gives windows no frame; the written file differs from the expected.
-  SettingsStore.MissingFileGivesDefaultsAndTheCloseWritesThemExactly
-  # Cases that are POSIX-only in their tables (a link into /proc, a signal, sh on the PATH).
-  SettingsStore.UnwritableSettingsFileKeepsTheProgramOpen
-  SettingsStore.CloseWhileALoadReportsAnErrorSavesTheWholeLoad
-  RealShell.FindsProgramsOnThePath
-  # Paths joined with '/' by the test where the program joins them with '\'.
-  Samples.NothingToInstallStillMakesTheFolderAndSaysWhereItLooked
-  Reset.AsksThenLoadsTheResetSourceOrTheDefaults
-  Reset.InstalledResetSourceServesWhenNoneLiesBesideTheExecutable
-)
-
 # The Windows build's own checks beyond the test programs: every tests/windows/test_*.sh, given the
 # build folder, on the prefix and the Xvfb of the test programs. Each says what it checked.
 windows_run_end_to_end() {
@@ -134,14 +116,10 @@ windows_run_tests() {
   windows_wine_prefix
   start_xvfb
   local rc=0 program
-  local skipped
-  skipped=$(IFS=:; echo "${WIN_WIDGET_TESTS_NOT_YET_PASSING[*]}")
   for program in wendimore_unit_tests wendimore_widget_tests; do
     echo "== $program.exe under Wine"
-    local filter=()
-    [ "$program" = wendimore_widget_tests ] && [ $# -eq 0 ] && filter=("--gtest_filter=-$skipped")
     (cd "$WIN_BUILD_DIR/tests" &&
-      QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout "${WIN_TEST_TIMEOUT:-900}" wine "./$program.exe" --gtest_brief=1 "${filter[@]}" "$@") || rc=$?
+      QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout "${WIN_TEST_TIMEOUT:-900}" wine "./$program.exe" --gtest_brief=1 "$@") || rc=$?
     [ $rc -eq 0 ] || { echo "$program.exe failed (exit code $rc)" >&2; break; }
   done
   [ $rc -eq 0 ] && [ $# -eq 0 ] && { windows_run_end_to_end || rc=$?; }

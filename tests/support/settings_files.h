@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace wendimore::testing {
 
@@ -29,18 +31,24 @@ protected:
     }
 
     // Where the locations fall for this run, spelled out rather than taken from the code, with the
-    // system's separators as the program joins them.
-    QString exeDir() const { return QDir::toNativeSeparators(home.path() + "/bin"); }
-    QString exePath() const { return QDir::toNativeSeparators(exeDir() + "/wendimore_widget_tests"); }
-    QString makerFolder() const { return QDir::toNativeSeparators(home.path() + "/Parsenholt"); }
-    QString perUserFolder() const { return QDir::toNativeSeparators(makerFolder() + "/wendimore_widget_tests"); }
-    QString settingsFile() const { return QDir::toNativeSeparators(perUserFolder() + "/wendimore_widget_tests.ini"); }
-    QString defaultNamedFile() const
+    // system's separators as the program joins them. A Windows executable has the extension ".exe",
+    // which its files beside it replace (the reset source has none); elsewhere they add to the name.
+    static bool windows() { return nativePathStyle() == PathStyle::Windows; }
+    static QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+    QString exeDir() const { return native(home.path() + "/bin"); }
+    static QString exeName() { return windows() ? "wendimore_widget_tests.exe" : "wendimore_widget_tests"; }
+    QString exePath() const { return native(exeDir() + "/" + exeName()); }
+    QString makerFolder() const { return native(home.path() + "/Parsenholt"); }
+    QString perUserFolder() const { return native(makerFolder() + "/wendimore_widget_tests"); }
+    QString settingsFile() const { return native(perUserFolder() + "/wendimore_widget_tests.ini"); }
+    QString defaultNamedFile() const { return native(perUserFolder() + "/wendimore_widget_tests.set"); }
+    QString fallbackFile() const { return native(exeDir() + "/wendimore_widget_tests.ini"); }
+    QString resetSource() const
     {
-        return QDir::toNativeSeparators(perUserFolder() + "/wendimore_widget_tests.set");
+        return native(exeDir() + (windows() ? "/wendimore_widget_tests" : "/wendimore_widget_tests.reset"));
     }
-    QString fallbackFile() const { return exePath() + ".ini"; }
-    QString resetSource() const { return exePath() + ".reset"; }
+    // Where an installed program keeps the files it ships: ../share/wendimore from its folder.
+    QString dataFolder() const { return native(home.path() + "/share/wendimore"); }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
     {
@@ -86,6 +94,49 @@ protected:
     // The settings window's own bounds, as POSITION stores them: its outer bounds. Qt's offscreen
     // platform gives windows a frame, so inside and outside differ here as under a window manager.
     QRect settingsBounds() const { return settings->frameGeometry(); }
+
+    // A settings file that the save at close cannot replace, made so at the file's path.
+    struct UnwritableSettingsFile {
+        const char *name;
+        std::function<bool(const QString &)> block;        // false when the system cannot stage it
+        QString error;                                     // how the error begins
+        std::function<void(const QString &)> unblock = {}; // what the clean-up needs first
+    };
+
+    // Each case in turn after start(): the close is refused with one error, both windows stay,
+    // nothing goes to the fallback file and what lies at the path keeps its bytes. Once the
+    // obstacle is gone, the next close succeeds.
+    void expectCloseRefusedFor(const std::vector<UnwritableSettingsFile> &cases)
+    {
+        ASSERT_TRUE(QDir().mkpath(perUserFolder()));
+        const auto clear = [this] {
+            QFile::remove(settingsFile());
+            QDir(settingsFile()).removeRecursively();
+        };
+        for (const UnwritableSettingsFile &c : cases) {
+            SCOPED_TRACE(c.name);
+            clear();
+            if (!c.block(settingsFile())) {
+                ADD_FAILURE() << "cannot stage the case";
+                continue;
+            }
+            const QByteArray before = readFile(settingsFile());
+            prompts.errors.clear();
+            EXPECT_FALSE(settings->FormCloseQuery());
+            EXPECT_EQ(prompts.errors.size(), 1u);
+            if (!prompts.errors.empty()) {
+                EXPECT_TRUE(prompts.errors[0].startsWith(c.error)) << prompts.errors[0].toStdString();
+            }
+            EXPECT_TRUE(clock->isVisible());
+            EXPECT_TRUE(settings->isVisible());
+            EXPECT_FALSE(QFileInfo::exists(fallbackFile()));
+            EXPECT_EQ(readFile(settingsFile()), before);
+            if (c.unblock)
+                c.unblock(settingsFile());
+        }
+        clear();
+        EXPECT_TRUE(settings->FormCloseQuery()) << "the next try succeeds";
+    }
 };
 
 } // namespace wendimore::testing

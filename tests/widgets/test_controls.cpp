@@ -423,7 +423,8 @@ TEST(StatusText, ANewTextRepaintsEveryPixelThatChangedAndLittleElse)
          true},
         {"a new era and day", "2019年(平成31年) 4月30日 火曜日 23時59分59秒",
          "2019年(令和元年) 5月1日 水曜日 00時00分00秒", false},
-        {"as long but wider", "1111", "WWWW", false},
+        // Wider in every font, also a fixed-pitch one: full-width digits take twice the width.
+        {"as long but wider", "1111", "１１１１", false},
         {"a shorter text", "12:00:00", "1:00", false},
     };
     QWidget window;

@@ -304,14 +304,13 @@ TEST_F(Samples, NothingToInstallStillMakesTheFolderAndSaysWhereItLooked)
     settings->ButtonSetSampleClick();
     EXPECT_TRUE(QFileInfo(perUserFolder()).isDir());
     EXPECT_EQ(prompts.notices,
-              std::vector<QString>{"設定サンプルが見つかりませんでした。\r\n\r\n" + exeDir() + "\r\n" + home.path()
-                                   + "/share/wendimore"});
+              std::vector<QString>{"設定サンプルが見つかりませんでした。\r\n\r\n" + exeDir() + "\r\n" + dataFolder()});
     EXPECT_TRUE(QDir(perUserFolder()).isEmpty());
 }
 
 TEST_F(Samples, InstalledDataFolderServesWhenNoneLieBesideTheExecutable)
 {
-    const QString installed = home.path() + "/share/wendimore";
+    const QString installed = dataFolder();
     writeFile(installed + "/classic.set", crlf({"[OPTION]", "Length1=21"}));
     writeFile(installed + "/night.set", crlf({"[OPTION]", "Length1=22"}));
     start();
@@ -503,7 +502,7 @@ TEST_F(Reset, AsksThenLoadsTheResetSourceOrTheDefaults)
 
 TEST_F(Reset, InstalledResetSourceServesWhenNoneLiesBesideTheExecutable)
 {
-    const QString installed = home.path() + "/share/wendimore/wendimore_widget_tests.reset";
+    const QString installed = dataFolder() + "/" + QFileInfo(resetSource()).fileName();
     writeFile(installed, crlf({"[OPTION]", "Length1=44"}));
     start();
 

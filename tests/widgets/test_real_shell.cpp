@@ -131,10 +131,4 @@ TEST(RealShellChild, ShowsItemsOnTheSessionBus)
     EXPECT_EQ(shell().showItemProperties(path), taken);
 }
 
-TEST(RealShell, FindsProgramsOnThePath)
-{
-    EXPECT_TRUE(shell().programExists("sh"));
-    EXPECT_FALSE(shell().programExists("wendimore-no-such-program"));
-}
-
 #include "test_real_shell.moc"

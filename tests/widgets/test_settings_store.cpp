@@ -194,7 +194,7 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheCloseWritesThemExactly)
     const QRect s = settingsBounds();
     const QByteArray expected = crlf({
         "[PROGRAM]",
-        "Name=wendimore_widget_tests",
+        "Name=" + exeName(),
         "Path=" + exeDir(),
         "Version=V1.1",
         "IniFile=" + settingsFile(),
@@ -318,42 +318,14 @@ TEST_F(SettingsStore, CloseWritesTheFallbackFileWhenThePerUserFolderCannotBeMade
     EXPECT_EQ(readFile(makerFolder()), "a file in the way");
 }
 
+// Files that no system lets a save replace; each system adds its own ways.
 TEST_F(SettingsStore, UnwritableSettingsFileKeepsTheProgramOpen)
 {
-    struct Case {
-        const char *name;
-        std::function<bool(const QString &)> block; // false when the system cannot stage it
-        QString error;                              // how the error begins
-    };
-    const Case cases[] = {
-        // Readable but never writable, even for the superuser: a link into the process file system.
-        {"link into /proc",
-         [](const QString &path) { return QFile::exists("/proc/version") && QFile::link("/proc/version", path); },
-         "Cannot create file \"" + settingsFile() + "\". "},
+    start();
+    expectCloseRefusedFor({
         {"folder in the way", [](const QString &path) { return QDir().mkpath(path); },
          "Cannot open file \"" + settingsFile() + "\". "},
-    };
-    start();
-    ASSERT_TRUE(QDir().mkpath(perUserFolder()));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        QFile::remove(settingsFile());
-        QDir(settingsFile()).removeRecursively();
-        if (!c.block(settingsFile())) {
-            ADD_FAILURE() << "cannot stage the case";
-            continue;
-        }
-        prompts.errors.clear();
-        EXPECT_FALSE(settings->FormCloseQuery());
-        ASSERT_EQ(prompts.errors.size(), 1u);
-        EXPECT_TRUE(prompts.errors[0].startsWith(c.error)) << prompts.errors[0].toStdString();
-        EXPECT_TRUE(clock->isVisible());
-        EXPECT_TRUE(settings->isVisible());
-        EXPECT_FALSE(QFileInfo::exists(fallbackFile()));
-    }
-    QFile::remove(settingsFile());
-    QDir(settingsFile()).removeRecursively();
-    EXPECT_TRUE(settings->FormCloseQuery()) << "the next try succeeds";
+    });
 }
 
 TEST_F(SettingsStore, NamedFileThatCannotBeOpenedLeavesTheSettingsAlone)

@@ -3,6 +3,7 @@
 #include "../support/settings_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,4 +54,15 @@ TEST_F(SettingsStore, UnreadableSettingsFileGivesTheDefaultsAndStaysAsItWas)
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
     }
+}
+
+// Readable but never writable, even for the superuser: a link into the process file system.
+TEST_F(SettingsStore, SettingsFileLinkedIntoProcKeepsTheProgramOpen)
+{
+    start();
+    expectCloseRefusedFor({
+        {"link into /proc",
+         [](const QString &path) { return QFile::exists("/proc/version") && QFile::link("/proc/version", path); },
+         "Cannot create file \"" + settingsFile() + "\". "},
+    });
 }
