@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace wendimore {
 
@@ -102,10 +101,8 @@ void TWendimoreForm::ButtonResetClick()
     // Beside the executable first, then the installed data; none at all means the factory settings.
     // A reset source that cannot be read ends the reset with its error, as a failed load does.
     const std::vector<std::string> sources = resetSources(dataLocations());
-    const auto found = std::find_if(sources.begin(), sources.end(), [](const std::string &path) {
-        std::error_code error;
-        return std::filesystem::exists(path, error);
-    });
+    const auto found = std::find_if(sources.begin(), sources.end(),
+                                    [](const std::string &path) { return !readWholeFile(path).missing; });
     if (!loadAndApply(found != sources.end() ? *found : sources.front(), false))
         return;
     PageControl1->setActivePageIndex(1);

@@ -162,13 +162,14 @@ void TWendimoreForm::FormCreate()
     Timer1Timer();
 }
 
-// On Linux a path is bytes that need not be UTF-8 (an old Latin-1 folder name); Qt's file-name
-// codec is used only at the edges, where a dialog hands us a name or a message shows one.
-std::string TWendimoreForm::encodePath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+// On Linux a path is bytes that need not be UTF-8 (an old Latin-1 folder name); the conversion
+// happens only at the edges, where a dialog hands us a name or a message shows one. The file layer
+// takes UTF-8 on every system (on Windows, not the ANSI code page that Qt's file-name codec uses).
+std::string TWendimoreForm::encodePath(const QString &path) { return path.toUtf8().toStdString(); }
 
 QString TWendimoreForm::decodePath(const std::string &path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return QString::fromUtf8(path.data(), qsizetype(path.size()));
 }
 
 QString TWendimoreForm::GetAppHomePathName1() const { return decodePath(wendimore::GetAppHomePathName1()); }

@@ -20,7 +20,15 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        placeUnder(home.path());
+    }
+
+    // Makes `folder` the per-user configuration folder and places the executable in its "bin".
+    void placeUnder(const QString &folder)
+    {
+        root = folder;
         ASSERT_TRUE(QDir().mkpath(exeDir()));
+        setConfigHomeOverride(native(root).toStdString());
         setExecutablePathOverride(exePath().toStdString());
     }
 
@@ -30,15 +38,17 @@ protected:
         setExecutablePathOverride({});
     }
 
+    QString root; // the configuration folder, and the executable's in its "bin"
+
     // Where the locations fall for this run, spelled out rather than taken from the code, with the
     // system's separators as the program joins them. A Windows executable has the extension ".exe",
     // which its files beside it replace (the reset source has none); elsewhere they add to the name.
     static bool windows() { return nativePathStyle() == PathStyle::Windows; }
     static QString native(const QString &path) { return QDir::toNativeSeparators(path); }
-    QString exeDir() const { return native(home.path() + "/bin"); }
+    QString exeDir() const { return native(root + "/bin"); }
     static QString exeName() { return windows() ? "wendimore_widget_tests.exe" : "wendimore_widget_tests"; }
     QString exePath() const { return native(exeDir() + "/" + exeName()); }
-    QString makerFolder() const { return native(home.path() + "/Parsenholt"); }
+    QString makerFolder() const { return native(root + "/Parsenholt"); }
     QString perUserFolder() const { return native(makerFolder() + "/wendimore_widget_tests"); }
     QString settingsFile() const { return native(perUserFolder() + "/wendimore_widget_tests.ini"); }
     QString defaultNamedFile() const { return native(perUserFolder() + "/wendimore_widget_tests.set"); }
@@ -48,7 +58,7 @@ protected:
         return native(exeDir() + (windows() ? "/wendimore_widget_tests" : "/wendimore_widget_tests.reset"));
     }
     // Where an installed program keeps the files it ships: ../share/wendimore from its folder.
-    QString dataFolder() const { return native(home.path() + "/share/wendimore"); }
+    QString dataFolder() const { return native(root + "/share/wendimore"); }
 
     static void writeFile(const QString &path, const QByteArray &bytes)
     {

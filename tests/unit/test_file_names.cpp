@@ -2,6 +2,7 @@
 // Folder and file names in any script go through the file layer unchanged (UTF-8 inside the
 // program, the system's own encoding at every call: UTF-16 on Windows).
 #include "platform/files.h"
+#include "tests/support/script_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,13 @@
 #include <QTemporaryDir>
 
 using namespace wendimore;
+using namespace wendimore::testing;
 
 TEST(FileNames, EveryScriptMakesItsFolderAndSavesAndReadsBack)
 {
-    const struct {
-        const char *script, *name;
-    } cases[] = {
-        {"Latin with accents", "Réglages Größe"},
-        {"Japanese", "設定ファイル"},
-        {"Cyrillic", "Настройки"},
-        {"Arabic", "الإعدادات"},
-        {"Greek", "Ρυθμίσεις"},
-        {"Hangul and an emoji", "설정 ⏰"},
-    };
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const auto &c : cases) {
+    for (const ScriptName &c : kScriptNames) {
         SCOPED_TRACE(c.script);
         const QString folder = dir.path() + "/" + QString::fromUtf8(c.name) + "/" + QString::fromUtf8(c.name);
         const std::string file = (folder + "/" + QString::fromUtf8(c.name) + ".ini").toStdString();

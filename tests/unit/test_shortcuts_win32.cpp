@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The shell link the program writes, read back through the shell, and the recycle bin.
 #include "platform/shell_folders.h"
+#include "tests/support/script_names.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <string>
+#include <vector>
+
 #include <windows.h>
 
 #include <objbase.h>
 #include <shlobj.h>
 
 using namespace wendimore;
+using namespace wendimore::testing;
 
 namespace {
 
@@ -79,18 +84,22 @@ TEST_F(ShellLinks, TheShellReadsTheExecutableBackFromTheLink)
 {
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const struct {
-        const char *name;
+    struct Case {
+        std::string name;
         QString folder; // where the link goes; made by the write when missing
         QString exe;
         // Whether GetPath gives it whole under Wine too: Wine keeps that copy of the path in the
-        // ANSI code page, so there a Japanese name comes back whole only from the ID list.
+        // ANSI code page, so there a name in another script comes back whole only from the ID list.
         bool ansiPath;
-    } cases[] = {
-        {"plain folder", dir.path() + "/Desktop", dir.path() + "/bin/wendimore.exe", true},
-        {"folder named in Japanese", dir.path() + "/デスクトップ/スタートアップ", dir.path() + "/時計/wendimore.exe",
-         false},
     };
+    std::vector<Case> cases{
+        {"plain folder", dir.path() + "/Desktop", dir.path() + "/bin/wendimore.exe", true},
+    };
+    for (const ScriptName &script : kScriptNames) {
+        const QString name = QString::fromUtf8(script.name);
+        cases.push_back({std::string("folders named in ") + script.script, dir.path() + "/" + name + "/Links",
+                         dir.path() + "/" + name + "/bin/wendimore.exe", false});
+    }
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(c.exe).absolutePath()));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pictures of the clock, named settings files, the sample files and the reset.
+#include "../support/script_names.h"
 #include "../support/settings_files.h"
 
 #include <QClipboard>
@@ -530,4 +531,51 @@ TEST_F(NamedFiles, ShortcutToAProgramWhosePathIsNotUtf8IsRefusedWithAMessage)
     EXPECT_TRUE(prompts.notices[0].contains(QStringLiteral("UTF-8"))) << prompts.notices[0].toStdString();
     EXPECT_TRUE(prompts.notices[0].startsWith(QStringLiteral("フォルダ スタートアップ に \r\n")));
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/autostart/Wendimore.desktop"));
+}
+
+// ---- folders named in any script -------------------------------------------------------------------
+
+using FolderNames = SettingsFilesFixture;
+
+// The configuration folder and the executable's folder named in other scripts: the settings file
+// read at the start and written at the close, a sample installed and loaded, the reset sources
+// beside the executable and in the installed data folder, and the paths in what the user reads.
+TEST_F(FolderNames, EveryScriptServesTheSettingsTheSamplesAndTheReset)
+{
+    for (const ScriptName &c : kScriptNames) {
+        SCOPED_TRACE(c.script);
+        clock.reset();
+        settings.reset();
+        processValues() = ProcessValues{};
+        prompts.notices.clear();
+        prompts.errors.clear();
+        const QString name = QString::fromUtf8(c.name);
+        placeUnder(home.path() + "/" + name);
+        writeFile(settingsFile(), crlf({"[OPTION]", "Length1=61"}));
+        writeFile(exeDir() + "/" + name + ".set", crlf({"[OPTION]", "Length1=62"}));
+        start();
+        EXPECT_EQ(settings->SpinEdit11->value(), 61);
+
+        settings->ButtonSetSampleClick();
+        EXPECT_EQ(prompts.notices, std::vector<QString>{"設定サンプルを導入しました。\r\n" + name + ".set\r\n"});
+        prompts.files.push_back(perUserFolder() + "/" + name + ".set");
+        settings->ButtonLoadClick();
+        EXPECT_EQ(settings->SpinEdit11->value(), 62);
+
+        writeFile(dataFolder() + "/" + QFileInfo(resetSource()).fileName(), crlf({"[OPTION]", "Length1=63"}));
+        prompts.answers.push_back(Answer::Yes);
+        settings->ButtonResetClick();
+        EXPECT_EQ(settings->SpinEdit11->value(), 63) << "the installed reset source";
+        writeFile(resetSource(), crlf({"[OPTION]", "Length1=64"}));
+        prompts.answers.push_back(Answer::Yes);
+        settings->ButtonResetClick();
+        EXPECT_EQ(settings->SpinEdit11->value(), 64) << "the reset source beside the executable";
+
+        ASSERT_TRUE(settings->FormCloseQuery());
+        const QByteArray saved = readFile(settingsFile());
+        EXPECT_TRUE(sectionLines(saved, "PROGRAM").contains("Path=" + exeDir()));
+        EXPECT_TRUE(sectionLines(saved, "PROGRAM").contains("IniFile=" + settingsFile()));
+        EXPECT_TRUE(sectionLines(saved, "OPTION").contains("Length1=64"));
+        EXPECT_TRUE(prompts.errors.empty());
+    }
 }
