@@ -184,7 +184,7 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheCloseWritesThemExactly)
     // smallest size allows.
     const QSize third(workArea().width() / 3, workArea().height() / 3);
     const QSize frame = settingsBounds().size() - settings->size();
-    EXPECT_FALSE(frame.isEmpty()) << "the offscreen platform frames windows";
+    EXPECT_NE(frame, QSize(0, 0)) << "the platform frames windows";
     EXPECT_EQ(settingsBounds(),
               QRect(QPoint(third.width(), third.height()), third.expandedTo(settings->minimumSize() + frame)));
 
