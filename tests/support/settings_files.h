@@ -113,9 +113,9 @@ protected:
         std::function<void(const QString &)> unblock = {}; // what the clean-up needs first
     };
 
-    // Each case in turn after start(): the close is refused with one error, both windows stay,
-    // nothing goes to the fallback file and what lies at the path keeps its bytes. Once the
-    // obstacle is gone, the next close succeeds.
+    // Each case in turn after start(): the close is refused with one error, the given words and
+    // then the system's reason; both windows stay, nothing goes to the fallback file and what lies
+    // at the path keeps its bytes. Once the obstacle is gone, the next close succeeds.
     void expectCloseRefusedFor(const std::vector<UnwritableSettingsFile> &cases)
     {
         ASSERT_TRUE(QDir().mkpath(perUserFolder()));
@@ -136,6 +136,7 @@ protected:
             EXPECT_EQ(prompts.errors.size(), 1u);
             if (!prompts.errors.empty()) {
                 EXPECT_TRUE(prompts.errors[0].startsWith(c.error)) << prompts.errors[0].toStdString();
+                EXPECT_GT(prompts.errors[0].size(), c.error.size()) << "the system's reason follows";
             }
             EXPECT_TRUE(clock->isVisible());
             EXPECT_TRUE(settings->isVisible());
