@@ -45,3 +45,26 @@ TEST_F(SettingsStore, SettingsFileWindowsWillNotReplaceKeepsTheProgramOpen)
          "Cannot create file \"" + settingsFile() + "\". ", [&holder](const QString &) { holder.reset(); }},
     });
 }
+
+// A settings file that another program holds without sharing it at the start is reported, then
+// the default face shows as for a missing file; while it is held, the close does not replace it.
+TEST_F(SettingsStore, SettingsFileHeldByAnotherProgramAtTheStartGivesTheDefaults)
+{
+    ASSERT_TRUE(QDir().mkpath(perUserFolder()));
+    ASSERT_TRUE(writeWith(settingsFile(), FILE_ATTRIBUTE_NORMAL));
+    HANDLE held = CreateFileW(wide(settingsFile()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    start();
+    ASSERT_EQ(prompts.errors.size(), 1u);
+    EXPECT_TRUE(prompts.errors[0].startsWith("Cannot open file \"" + settingsFile() + "\". "))
+        << prompts.errors[0].toStdString();
+    EXPECT_EQ(settings->SpinEdit11->value(), 85);
+    EXPECT_EQ(clock->Width(), 200);
+
+    prompts.errors.clear();
+    EXPECT_FALSE(settings->FormCloseQuery());
+    EXPECT_EQ(prompts.errors.size(), 1u);
+    CloseHandle(held);
+    EXPECT_EQ(readFile(settingsFile()), "[OPTION]\r\nLength1=60\r\n\r\n");
+}
