@@ -118,8 +118,10 @@ windows_run_tests() {
   local rc=0 program
   for program in wendimore_unit_tests wendimore_widget_tests; do
     echo "== $program.exe under Wine"
+    # Wine hands a Windows program no QT_ variable (only WINEQT_ ones, renamed): the widget tests
+    # choose the offscreen platform themselves.
     (cd "$WIN_BUILD_DIR/tests" &&
-      QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout "${WIN_TEST_TIMEOUT:-900}" wine "./$program.exe" --gtest_brief=1 "$@") || rc=$?
+      LC_ALL=C.UTF-8 timeout "${WIN_TEST_TIMEOUT:-900}" wine "./$program.exe" --gtest_brief=1 "$@") || rc=$?
     [ $rc -eq 0 ] || { echo "$program.exe failed (exit code $rc)" >&2; break; }
   done
   [ $rc -eq 0 ] && [ $# -eq 0 ] && { windows_run_end_to_end || rc=$?; }
