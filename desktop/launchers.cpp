@@ -11,31 +11,6 @@
 
 namespace wendimore {
 
-const std::vector<LaunchCandidate> &dateTimePageCandidates()
-{
-    // One per desktop's settings application; each opens straight on its date-and-time page.
-    static const std::vector<LaunchCandidate> candidates = {
-        {"gnome-control-center", {"datetime"}},  // GNOME
-        {"systemsettings", {"kcm_clock"}},       // KDE Plasma
-        {"cinnamon-settings", {"calendar"}},     // Cinnamon
-        {"budgie-control-center", {"datetime"}}, // Budgie
-    };
-    return candidates;
-}
-
-const std::vector<LaunchCandidate> &dateTimeToolCandidates()
-{
-    // Tools that show only the date-and-time settings, without the settings application around them.
-    static const std::vector<LaunchCandidate> candidates = {
-        {"time-admin", {}},           // GNOME system tools
-        {"mate-time-admin", {}},      // MATE
-        {"lxqt-admin-time", {}},      // LXQt
-        {"kcmshell6", {"kcm_clock"}}, // KDE Plasma 6: one module on its own
-        {"kcmshell5", {"kcm_clock"}}, // KDE Plasma 5
-    };
-    return candidates;
-}
-
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -61,6 +36,9 @@ bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, const 
                           Shell &sh)
 {
     for (const LaunchCandidate &candidate : candidates) {
+        if (candidate.address)
+            return openOrTell(QString::fromStdString(candidate.program), failure,
+                              QString::fromStdString(candidate.program), ask, sh);
         if (!sh.programExists(candidate.program))
             continue;
         if (sh.startDetached(candidate.program, candidate.arguments))

@@ -2,6 +2,7 @@
 #pragma once
 // Requests handed to the desktop that return at once: the date-and-time settings, the maker's web
 // pages, the help file and the executable's properties.
+#include "platform/launch_candidates.h"
 #include "platform/shell.h"
 #include "ui/prompts.h"
 
@@ -13,18 +14,9 @@
 
 namespace wendimore {
 
-struct LaunchCandidate {
-    std::string program;
-    std::vector<std::string> arguments;
-};
-
-// Date-and-time pages of the desktops' settings applications, in the order they are tried.
-const std::vector<LaunchCandidate> &dateTimePageCandidates();
-// Stand-alone date-and-time tools, the older way of setting the clock, in the order they are tried.
-const std::vector<LaunchCandidate> &dateTimeToolCandidates();
-
-// Starts the first candidate that is installed; returns whether one was started. When none could
-// be started, a notice headed by `failure` says which programs were looked for or which one failed.
+// Starts the first candidate that is installed (an address is handed to the shell when its turn
+// comes); returns whether one was taken. When none was, a notice headed by `failure` says which
+// programs were looked for, or which program or address failed.
 bool launchFirstInstalled(const std::vector<LaunchCandidate> &candidates, const QString &failure,
                           Prompts &ask = prompts(), Shell &sh = shell());
 

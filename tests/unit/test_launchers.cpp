@@ -9,83 +9,42 @@
 using namespace wendimore;
 using namespace wendimore::testing;
 
-TEST(DateTimeLaunchers, StartTheFirstInstalledCandidate)
+TEST(DateTimeLaunchers, AnAddressGoesToTheShellWhenItsTurnComesAndEndsTheSearch)
 {
-    using Names = std::set<std::string>;
-    const struct {
-        const char *name;
-        bool tool;
-        Names installed;
-        std::vector<ShellCall> started;
-    } cases[] = {
-        {"page, GNOME first",
-         false,
-         {"systemsettings", "gnome-control-center"},
-         {{"startDetached", "gnome-control-center", {"datetime"}}}},
-        {"page, Plasma", false, {"systemsettings", "kcmshell5"}, {{"startDetached", "systemsettings", {"kcm_clock"}}}},
-        {"page, last candidate",
-         false,
-         {"budgie-control-center"},
-         {{"startDetached", "budgie-control-center", {"datetime"}}}},
-        {"tool, stand-alone tool before a module runner",
-         true,
-         {"kcmshell5", "mate-time-admin"},
-         {{"startDetached", "mate-time-admin", {}}}},
-        {"tool, Plasma 6 before Plasma 5",
-         true,
-         {"kcmshell5", "kcmshell6"},
-         {{"startDetached", "kcmshell6", {"kcm_clock"}}}},
+    const std::vector<LaunchCandidate> candidates = {
+        {"settings-app", {"--page", "clock"}},
+        {"settings:clock", {}, true},
+        {"clock-tool", {}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        ScriptedPrompts ask;
-        RecordingShell sh;
-        sh.installed = c.installed;
-        EXPECT_TRUE(c.tool ? openDateTimeTool(ask, sh) : openDateTimeSettings(ask, sh));
-        EXPECT_EQ(sh.calls, c.started);
-        EXPECT_TRUE(ask.events.empty());
-    }
-}
-
-TEST(DateTimeLaunchers, NothingStartedIsToldWithWhatWasLookedFor)
-{
-    const QString page = "日付と時刻の設定を開けませんでした。\r\n\r\n";
-    const QString tool = "日付と時刻の設定ツールを開けませんでした。\r\n\r\n";
+    const QString failure = QStringLiteral("開けませんでした。");
     const struct {
         const char *name;
-        bool tool;
         std::set<std::string> installed;
-        bool starts;
-        QString notice;
+        bool taken;
+        std::vector<ShellCall> calls;
+        std::vector<PromptEvent> events;
     } cases[] = {
-        {"page, none installed (tools do not count)",
-         false,
-         {"time-admin", "kcmshell5"},
+        {"a program before it wins",
+         {"settings-app", "clock-tool"},
          true,
-         page
-             + "次のどのプログラムも見つかりません:\r\ngnome-control-center\r\nsystemsettings\r\n"
-               "cinnamon-settings\r\nbudgie-control-center"},
-        {"tool, none installed",
-         true,
-         {"gnome-control-center"},
-         true,
-         tool
-             + "次のどのプログラムも見つかりません:\r\ntime-admin\r\nmate-time-admin\r\nlxqt-admin-time\r\n"
-               "kcmshell6\r\nkcmshell5"},
-        {"page, installed but failing to start",
+         {{"startDetached", "settings-app", {"--page", "clock"}}},
+         {}},
+        {"taken", {"clock-tool"}, true, {{"openUrl", "settings:clock", {}}}, {}},
+        {"not taken: told, the programs after it are not tried",
+         {"clock-tool"},
          false,
-         {"systemsettings"},
-         false,
-         page + "systemsettings を起動できませんでした。"},
+         {{"openUrl", "settings:clock", {}}},
+         {noticeEvent(failure + "\r\n\r\nsettings:clock\r\n\r\n開くためのアプリケーションが見つかりません。")}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPrompts ask;
         RecordingShell sh;
         sh.installed = c.installed;
-        sh.programsStart = c.starts;
-        EXPECT_FALSE(c.tool ? openDateTimeTool(ask, sh) : openDateTimeSettings(ask, sh));
-        EXPECT_EQ(ask.events, std::vector<PromptEvent>{noticeEvent(c.notice)});
+        sh.urlHandlerAnswers = c.taken;
+        EXPECT_EQ(launchFirstInstalled(candidates, failure, ask, sh), c.taken);
+        EXPECT_EQ(sh.calls, c.calls);
+        EXPECT_EQ(ask.events, c.events);
     }
 }
 

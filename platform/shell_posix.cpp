@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The real shell: the desktop's URL handlers, QProcess, and the system's file manager.
+// The real shell on POSIX desktops: the desktop's URL handlers, QProcess, and the freedesktop file
+// manager.
 #include "platform/shell.h"
 
 #include "platform/file_manager.h"
@@ -38,20 +39,12 @@ public:
     bool showItemProperties(const std::string &path) override { return fileManagerShowProperties(path); }
 };
 
-Shell *&replacement()
-{
-    static Shell *installed = nullptr;
-    return installed;
-}
-
 } // namespace
 
-Shell &shell()
+Shell &systemShell()
 {
     static QtShell real;
-    return replacement() ? *replacement() : real;
+    return real;
 }
-
-void setShell(Shell *shellReplacement) { replacement() = shellReplacement; }
 
 } // namespace wendimore
