@@ -37,8 +37,12 @@ void RevealInExplorer(const QString &path, Shell &sh)
 void ManageShortcut(int folderId, const QString &folderLabel, const QString &exePath, Prompts &ask, Shell &sh)
 {
     const QString folder = GetSpecialFolderPath(folderId);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        // The system names no such folder: there is nothing to write into and nothing to open.
+        ask.notice(folderMessage(folderLabel, QStringLiteral(" に "), shortcutFileName(),
+                                 QStringLiteral("新規作成できませんでした。")));
         return;
+    }
     const QString path = folder + shortcutFileName();
     const bool executable = folderId == kFolderDesktop;
 

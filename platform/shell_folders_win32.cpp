@@ -28,9 +28,10 @@ QString GetSpecialFolderPath(int folderId)
 {
     if (folderId != kFolderDesktop && folderId != kFolderPrograms && folderId != kFolderStartup)
         return {};
-    // The ids are the shell's own CSIDL numbers.
+    // The ids are the shell's own CSIDL numbers. A folder the user removed is made again by the
+    // shell, as a program that installs itself there would have it.
     wchar_t buffer[MAX_PATH + 1] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, buffer)))
+    if (FAILED(SHGetFolderPathW(nullptr, folderId | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, buffer)))
         return {};
     QString folder = QDir::fromNativeSeparators(QString::fromWCharArray(buffer));
     if (!folder.endsWith(QLatin1Char('/')))
