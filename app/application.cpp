@@ -45,9 +45,15 @@ void Application::start()
     watchSignals();
     createWindows(m_settings, m_clock);
 
-    // Log-off asks the same question as the close box.
+    // Log-off and shut-down close the settings window as its close box does: one save, then the
+    // program ends. Saving here and leaving the window open would save a second time when the
+    // session's end closes every window (QEvent::Quit at WM_ENDSESSION, or the session manager's
+    // "die"). On Windows Qt asks at the first WM_QUERYENDSESSION of a round and answers the
+    // others itself; a request that comes once the close is done changes nothing.
     QObject::connect(&m_app, &QGuiApplication::commitDataRequest, &m_app, [this](QSessionManager &manager) {
-        if (!m_settings->FormCloseQuery())
+        if (m_settings->exitCode())
+            return;
+        if (!m_settings->requestClose())
             manager.cancel();
     });
     showStatusIcon();
