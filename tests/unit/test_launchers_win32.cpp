@@ -146,3 +146,31 @@ TEST(WindowsCommandLine, TheSystemSplitsItBackIntoTheSameArguments)
     EXPECT_EQ(windowsCommandLine({"shell32.dll,Control_RunDLL", "timedate.cpl"}),
               QStringLiteral("shell32.dll,Control_RunDLL timedate.cpl"));
 }
+
+// The real shell, for tests/windows/test_launchers.sh, which looks at what each launch shows on
+// its display. WENDIMORE_REAL_LAUNCH names the launch; without it the test does nothing.
+TEST(RealLaunch, HandsTheRequestToTheShell)
+{
+    const QString which = qEnvironmentVariable("WENDIMORE_REAL_LAUNCH");
+    if (which.isEmpty())
+        GTEST_SKIP() << "starts other programs; tests/windows/test_launchers.sh runs it";
+    setShell(nullptr);
+    setShellExecute({});
+    const QString path = qEnvironmentVariable("WENDIMORE_REAL_LAUNCH_PATH");
+    ScriptedPrompts ask;
+    if (which == "page")
+        openDateTimeSettings(ask);
+    else if (which == "applet")
+        openDateTimeTool(ask);
+    else if (which == "help")
+        showHelp(path, ask);
+    else if (which == "properties")
+        ShowFileProperties(path, ask);
+    else if (which == "select" || which == "folder")
+        RevealInExplorer(path);
+    else
+        FAIL() << "no such launch: " << which.toStdString();
+    // What the program would have told the user: the script compares it with what it sees.
+    for (const QString &notice : ask.notices)
+        std::printf("notice: %s\n", notice.toStdString().c_str());
+}
