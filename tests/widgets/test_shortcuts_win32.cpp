@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/shell_folders.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/shell_links_win32.h"
 #include "tests/widgets/widget_events.h"
 
 #include <QDir>
@@ -38,30 +39,6 @@ public:
 private:
     HRESULT m_result;
 };
-
-// The file the shell link at `path` names, as the shell resolves its item list.
-QString linkTarget(const QString &path)
-{
-    const ComForTheTest com;
-    QString target = QStringLiteral("<unreadable>");
-    IShellLinkW *link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void **>(&link))))
-        return target;
-    IPersistFile *file = nullptr;
-    if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void **>(&file)))) {
-        const std::wstring where = native(path).toStdWString();
-        PIDLIST_ABSOLUTE items = nullptr;
-        wchar_t buffer[MAX_PATH + 1] = {};
-        if (SUCCEEDED(file->Load(where.c_str(), STGM_READ)) && SUCCEEDED(link->GetIDList(&items)) && items
-            && SHGetPathFromIDListW(items, buffer))
-            target = QString::fromWCharArray(buffer);
-        CoTaskMemFree(items);
-        file->Release();
-    }
-    link->Release();
-    return target;
-}
 
 QString text(STRRET &name, PCUITEMID_CHILD item)
 {
@@ -158,7 +135,10 @@ TEST_F(RealShellFolders, EachButtonWritesTheLinkThereAndASecondPressRecyclesIt)
         ASSERT_EQ(prompts.events.size(), 2u);
         EXPECT_EQ(prompts.events[0], noticeEvent(created));
         ASSERT_TRUE(QFileInfo(link).isFile());
-        EXPECT_EQ(linkTarget(link), exe);
+        {
+            const ComForTheTest com;
+            EXPECT_EQ(linkTarget(link).fromIdList, exe);
+        }
 
         const qsizetype recycled = recycleBin().count(QStringLiteral("Wendimore.Lnk"));
         prompts.events.clear();
