@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/shell_folders.h"
 
+#include "platform/com_win32.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +46,7 @@ bool writeShortcut(const QString &shortcutPath, const QString &exePath, bool exe
     Q_UNUSED(executable); // a shell link starts wherever it lies
     if (!QDir().mkpath(QFileInfo(shortcutPath).absolutePath()))
         return false;
-    // COM is initialised on the GUI thread by Qt's Windows platform plugin.
+    const ComForThisThread com;
     IShellLinkW *link = nullptr;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void **>(&link))))
@@ -69,6 +71,7 @@ bool DeleteToRecycleBin(const QString &path)
     std::wstring from = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toStdWString();
     from.push_back(L'\0');
     from.push_back(L'\0');
+    const ComForThisThread com;
     SHFILEOPSTRUCTW operation = {};
     operation.wFunc = FO_DELETE;
     operation.pFrom = from.c_str();

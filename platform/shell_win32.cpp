@@ -2,6 +2,7 @@
 // The real shell on Windows: ShellExecuteW with the verb "open" for addresses, files, folders and
 // programs, ShellExecuteExW with the verb "properties" for a property sheet.
 #include "platform/shell_win32.h"
+#include "platform/com_win32.h"
 #include "platform/shell.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@ QString quoted(const QString &path) { return QLatin1Char('"') + path + QLatin1Ch
 
 bool systemShellExecute(const ShellExecuteRequest &request)
 {
+    // The shell may hand the request to an extension of its own, which needs COM.
+    const ComForThisThread com;
     if (request.verb == QLatin1String("properties")) {
         // The sheet is a window of the shell's own; the shell shows no error box of its own.
         SHELLEXECUTEINFOW info = {};

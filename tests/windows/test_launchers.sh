@@ -28,7 +28,7 @@ visible_names() {
 launch() {
   timeout 60 wineserver -k >/dev/null 2>&1
   (cd "$tests" && WENDIMORE_REAL_LAUNCH="$1" WENDIMORE_REAL_LAUNCH_PATH="$2" WINEDEBUG="${3:--all}" \
-    QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 timeout 120 wine ./wendimore_unit_tests.exe \
+    LC_ALL=C.UTF-8 timeout 120 wine ./wendimore_unit_tests.exe \
     --gtest_filter='RealLaunch.*' --gtest_brief=1 >"$WIN_E2E_DIR/$1.log" 2>&1) ||
     fail "$1: the test program failed: $(grep -v '^wine:' "$WIN_E2E_DIR/$1.log" | tail -5)"
 }

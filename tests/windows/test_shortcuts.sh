@@ -21,7 +21,7 @@ before=$(listing)
 # No Linux menu entries for the links (winemenubuilder): the run leaves nothing behind.
 (cd "$WIN_BUILD_DIR/tests" &&
   WENDIMORE_REAL_SHELL_FOLDERS=1 WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d" \
-    QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 wine ./wendimore_widget_tests.exe --gtest_brief=1 \
+    LC_ALL=C.UTF-8 wine ./wendimore_widget_tests.exe --gtest_brief=1 \
     --gtest_filter='RealShellFolders.*') ||
   fail "the widget test RealShellFolders failed"
 
