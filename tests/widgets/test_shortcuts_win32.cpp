@@ -3,6 +3,7 @@
 // link lands in the Desktop, Start-menu Programs and Startup folders and names this executable,
 // and a second press answered "No" sends it to the recycle bin. tests/windows/test_shortcuts.sh
 // runs it; it writes into those folders only when WENDIMORE_REAL_SHELL_FOLDERS is set.
+#include "platform/com_win32.h"
 #include "platform/paths.h"
 #include "platform/shell_folders.h"
 #include "tests/support/app_fixture.h"
@@ -26,20 +27,6 @@ namespace {
 
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// COM for one reading of the test's own, so that the program under test gets none from the test.
-class ComForTheTest {
-public:
-    ComForTheTest() : m_result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) { }
-    ~ComForTheTest()
-    {
-        if (SUCCEEDED(m_result))
-            CoUninitialize();
-    }
-
-private:
-    HRESULT m_result;
-};
-
 QString text(STRRET &name, PCUITEMID_CHILD item)
 {
     switch (name.uType) {
@@ -57,7 +44,7 @@ QString text(STRRET &name, PCUITEMID_CHILD item)
 // The names of the items in the recycle bin, as the shell lists them.
 QStringList recycleBin()
 {
-    const ComForTheTest com;
+    const ComForThisThread com;
     QStringList names;
     IShellFolder *desktop = nullptr;
     PIDLIST_ABSOLUTE binItem = nullptr;
@@ -136,7 +123,7 @@ TEST_F(RealShellFolders, EachButtonWritesTheLinkThereAndASecondPressRecyclesIt)
         EXPECT_EQ(prompts.events[0], noticeEvent(created));
         ASSERT_TRUE(QFileInfo(link).isFile());
         {
-            const ComForTheTest com;
+            const ComForThisThread com;
             EXPECT_EQ(linkTarget(link).fromIdList, exe);
         }
 
