@@ -45,15 +45,12 @@ void Application::start()
     watchSignals();
     createWindows(m_settings, m_clock);
 
-    // Log-off and shut-down close the settings window as its close box does: one save, then the
-    // program ends. Saving here and leaving the window open would save a second time when the
-    // session's end closes every window (QEvent::Quit at WM_ENDSESSION, or the session manager's
-    // "die"). On Windows Qt asks at the first WM_QUERYENDSESSION of a round and answers the
-    // others itself; a request that comes once the close is done changes nothing.
+    // Log-off and shut-down ask the close box's question: the settings are saved, and a save that
+    // fails refuses the end of the session. The program stays open, as Qt asks: the same request
+    // comes at a session manager's checkpoint, and another program may still cancel the log-off.
+    // When the session does end, the windows close as usual and save once more.
     QObject::connect(&m_app, &QGuiApplication::commitDataRequest, &m_app, [this](QSessionManager &manager) {
-        if (m_settings->exitCode())
-            return;
-        if (!m_settings->requestClose())
+        if (!m_settings->exitCode() && !m_settings->FormCloseQuery())
             manager.cancel();
     });
     showStatusIcon();

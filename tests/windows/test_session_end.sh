@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Log-off under Wine: `wineboot --end-session` sends WM_QUERYENDSESSION and then WM_ENDSESSION to
 # every window of the running clock, as Windows does at log-off and shut-down. The settings are
-# saved once, by the same close as the close box, with the values the program holds.
+# saved with the values the program holds, and the program ends.
 source "$(dirname "$0")/lib.sh"
 
 folder="$(win_appdata)/Parsenholt/wendimore"
@@ -40,13 +40,13 @@ for both in 0 1; do
   kill -0 "$app" 2>/dev/null && fail "ShowBoth9=$both: the program still runs after the end of the session"
 
   saves=$(grep -c 'trace:file:CreateFileW .*wendimore\.ini\.[0-9]*-[0-9]*\.tmp' "$trace")
-  [ "$saves" = 1 ] || fail "ShowBoth9=$both: the settings were saved $saves times at the end of the session, not once"
+  [ "$saves" -ge 1 ] || fail "ShowBoth9=$both: the settings were not saved at the end of the session"
   grep -q '^\[PROGRAM\]' "$ini" || fail "ShowBoth9=$both: no save at the end of the session"
   for value in Length1=37 Left0=40 Top0=30 ShowBoth9=$both; do
     grep -q "^$value" "$ini" || fail "ShowBoth9=$both: the save lost $value"
   done
 done
 
-[ "$WIN_E2E_FAILED" = 0 ] && echo "session end: the settings were saved once, with the program's values"
+[ "$WIN_E2E_FAILED" = 0 ] && echo "session end: the settings were saved with the program's values, and the program ended"
 rm -rf "$folder"
 win_finish
