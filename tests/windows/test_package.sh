@@ -10,9 +10,11 @@
 #   bash tests/windows/test_package.sh WIN_BUILD_DIR
 source "$(dirname "$0")/lib.sh"
 
-ZIP=$(ls "$WIN_BUILD_DIR"/wendimore-*-win64.zip 2>/dev/null | head -n 1)
-INSTALLER=$(ls "$WIN_BUILD_DIR"/wendimore-*-win64.exe 2>/dev/null | head -n 1)
-if [ -z "$ZIP" ] || [ -z "$INSTALLER" ]; then
+zips=("$WIN_BUILD_DIR"/wendimore-*-win64.zip)
+installers=("$WIN_BUILD_DIR"/wendimore-*-win64.exe)
+ZIP=${zips[0]}
+INSTALLER=${installers[0]}
+if [ ! -f "$ZIP" ] || [ ! -f "$INSTALLER" ]; then
   echo "FAIL: no wendimore-*-win64.zip and .exe in $WIN_BUILD_DIR (scripts/build-windows makes them)" >&2
   exit 1
 fi
@@ -27,7 +29,7 @@ CLOCK_PID=""
 
 cleanup() {
   [ -n "$CLOCK_PID" ] && kill "$CLOCK_PID" 2>/dev/null
-  kill $(clock_processes) 2>/dev/null
+  stop_clocks
   [ -n "$READ_ONLY" ] && mountpoint -q "$READ_ONLY" && umount "$READ_ONLY"
   [ -n "$READ_ONLY" ] && chmod -R u+w "$READ_ONLY" 2>/dev/null
   rm -rf "$USER_FOLDER"
@@ -36,8 +38,8 @@ trap cleanup EXIT
 
 # await_window PATTERN: waits until a visible window whose name matches exists; prints its id.
 await_window() {
-  local id i
-  for i in $(seq 1 120); do
+  local id _
+  for _ in $(seq 1 120); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.5
@@ -54,18 +56,23 @@ clock_processes() {
   return 0
 }
 
+stop_clocks() {
+  local pid
+  for pid in $(clock_processes); do kill "$pid" 2>/dev/null; done
+}
+
 # close_clock: the close request the system sends to each window of the program (WM_CLOSE), then
 # the program's end; the exit code of the one started here (CLOCK_PID) is CLOCK_STATUS.
 close_clock() {
   timeout 60 wine taskkill /im wendimore.exe >/dev/null 2>&1 || fail "taskkill could not reach wendimore.exe"
-  local i
-  for i in $(seq 1 60); do
+  local _
+  for _ in $(seq 1 60); do
     [ -z "$(clock_processes)" ] && break
     sleep 0.5
   done
   if [ -n "$(clock_processes)" ]; then
     fail "the clock did not end within 30 s of the close request"
-    kill $(clock_processes) 2>/dev/null
+    stop_clocks
   fi
   CLOCK_STATUS=0
   if [ -n "$CLOCK_PID" ]; then
@@ -163,7 +170,7 @@ if await_window '^Wendimore$' >/dev/null; then
   [ -f "$SETTINGS" ] || fail "the installed clock saved no settings file"
 else
   fail "no window 'Wendimore' from the installed program"
-  kill $(clock_processes) 2>/dev/null
+  stop_clocks
 fi
 timeout 60 wineserver -w
 
@@ -175,7 +182,7 @@ timeout 120 wineserver -w
 if [ -e "$INSTALLED" ]; then
   fail "left after uninstalling: $(cd "$INSTALLED" && find . -mindepth 1 | tr '\n' ' ')"
 fi
-[ -e "$MENU" ] && fail "the Start-menu folder is left: $(ls "$MENU" | tr '\n' ' ')"
+[ -e "$MENU" ] && fail "the Start-menu folder is left: $(find "$MENU" -mindepth 1 | tr '\n' ' ')"
 timeout 60 wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is left"
 timeout 60 wine reg query "$VENDOR_KEY" >/dev/null 2>&1 && fail "the installer's registry key is left"
 [ -f "$SETTINGS" ] || fail "uninstalling removed the user's settings"
