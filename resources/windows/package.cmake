@@ -81,9 +81,13 @@ set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_FILE_NAME wendimore-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Wendimore)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Wendimore)
-set(CPACK_PACKAGE_EXECUTABLES wendimore Wendimore)
+# The Start-menu entry, written here rather than through CPACK_PACKAGE_EXECUTABLES, whose links
+# would name the program as "$INSTDIR\.\wendimore.exe". (Backslashes twice escaped: CPack writes
+# these into CPackConfig.cmake, which is read again.)
+set(CPACK_NSIS_CREATE_ICONS_EXTRA
+    "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Wendimore.lnk' '$INSTDIR\\\\wendimore.exe'")
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Wendimore.lnk'")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Wendimore)
 set(CPACK_NSIS_DISPLAY_NAME Wendimore)
