@@ -63,19 +63,29 @@ settings_text >"$WORK/config/Parsenholt/wendimore/wendimore.ini"
 reset_windows_settings() { settings_text >"$APPDATA_FOLDER/wendimore/wendimore.ini"; }
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
-# Every process of this Wine prefix, found by its environment: the program, Wine's services
-# (services.exe, explorer.exe, winedevice.exe, ...) and the wineserver.
+# Every Wine process of this prefix: the program, Wine's services (services.exe, explorer.exe,
+# winedevice.exe, ...) and the wineserver, found by name and by the prefix in their environment
+# (which the X servers and the Linux clock started from here also carry).
 wine_pids() {
-  local dir
+  local dir comm
   for dir in /proc/[0-9]*; do
+    comm=$(cat "$dir/comm" 2>/dev/null) || continue
+    case "$comm" in *.exe | wineserver*) ;; *) continue ;; esac
     tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "${dir#/proc/}"
   done
   return 0
 }
+# CPU of the Wine processes: "all program server" (the program wendimore.exe and the wineserver
+# on their own, and everything together).
 wine_cpu_ns() {
-  local pid sum=0
-  for pid in $(wine_pids); do sum=$((sum + $(cpu_ns "$pid"))); done
-  echo "$sum"
+  local pid ns comm all=0 program=0 server=0
+  for pid in $(wine_pids); do
+    ns=$(cpu_ns "$pid")
+    comm=$(cat "/proc/$pid/comm" 2>/dev/null) || continue
+    all=$((all + ns))
+    case "$comm" in wendimore.exe) program=$((program + ns)) ;; wineserver*) server=$((server + ns)) ;; esac
+  done
+  echo "$all $program $server"
 }
 now_ms() { echo $(( ${EPOCHREALTIME/./} / 1000 )); }
 # Whether the clock's area of the screen is painted (no longer the black of a bare Xvfb).
@@ -126,6 +136,7 @@ for round in $(seq 1 "$ROUNDS"); do
   PIDS+=("$win_x")
   (cd "$WIN_BUILD_DIR" && exec wine ./wendimore.exe) >/dev/null 2>&1 &
   win_pid=$!
+  disown "$win_pid"
   PIDS+=("$win_pid")
   if [ -n "$LINUX" ]; then
     XVFB_SCREEN=1920x1080x24 start_xvfb
@@ -136,11 +147,14 @@ for round in $(seq 1 "$ROUNDS"); do
     PIDS+=("$linux_pid")
   fi
   sleep "$SETTLE"
-  w0=$(wine_cpu_ns); wx0=$(cpu_ns "$win_x")
+  read -r w0 wp0 ws0 < <(wine_cpu_ns)
+  wx0=$(cpu_ns "$win_x")
   [ -n "$LINUX" ] && { l0=$(cpu_ns "$linux_pid"); lx0=$(cpu_ns "$linux_x"); }
   sleep "$MEASURE"
-  w=$(per_tick $(($(wine_cpu_ns) - w0))); wx=$(per_tick $(($(cpu_ns "$win_x") - wx0)))
-  line="  round $round: windows under Wine ${w}+${wx}=$((w + wx)) us (Wine processes + X)"
+  read -r w1 wp1 ws1 < <(wine_cpu_ns)
+  w=$(per_tick $((w1 - w0))); wx=$(per_tick $(($(cpu_ns "$win_x") - wx0)))
+  line="  round $round: windows under Wine ${w}+${wx}=$((w + wx)) us (Wine processes + X; of them"
+  line+=" wendimore.exe $(per_tick $((wp1 - wp0))), wineserver $(per_tick $((ws1 - ws0))))"
   if [ -n "$LINUX" ]; then
     l=$(per_tick $(($(cpu_ns "$linux_pid") - l0))); lx=$(per_tick $(($(cpu_ns "$linux_x") - lx0)))
     line+=", linux ${l}+${lx}=$((l + lx)) us (client + X), ratio $(awk -v a=$((w + wx)) -v b=$((l + lx)) 'BEGIN { printf "%.1f", a / b }')"
@@ -149,5 +163,6 @@ for round in $(seq 1 "$ROUNDS"); do
   timeout 30 wine taskkill /f /im wendimore.exe >/dev/null 2>&1 || true
   for pid in "${PIDS[@]}"; do kill -- "$pid" 2>/dev/null || true; done
   for pid in "${PIDS[@]}"; do while kill -0 -- "$pid" 2>/dev/null; do sleep 0.2; done; done
+  wait 2>/dev/null || true
   PIDS=()
 done
