@@ -30,11 +30,13 @@ CLOCK_PID=""
 cleanup() {
   [ -n "$CLOCK_PID" ] && kill "$CLOCK_PID" 2>/dev/null
   stop_clocks
-  [ -n "$READ_ONLY" ] && mountpoint -q "$READ_ONLY" && umount "$READ_ONLY"
+  [ -n "$READ_ONLY" ] && mountpoint -q "$READ_ONLY" && { umount "$READ_ONLY" || umount -l "$READ_ONLY"; }
   [ -n "$READ_ONLY" ] && chmod -R u+w "$READ_ONLY" 2>/dev/null
-  rm -rf "$USER_FOLDER"
+  rm -rf "$USER_FOLDER" "$WIN_E2E_DIR"
 }
 trap cleanup EXIT
+# A timeout's TERM ends the script through its EXIT trap too, so no read-only mount is left behind.
+trap 'exit 143' TERM INT
 
 # await_window PATTERN: waits until a visible window whose name matches exists; prints its id.
 await_window() {
