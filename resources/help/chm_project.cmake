@@ -60,7 +60,7 @@ string(CONCAT project
        "Language=0x411 Japanese${crlf}"
        "Title=${title}${crlf}${crlf}"
        "[WINDOWS]${crlf}"
-       "main=\"${title}\",\"${NAME}.hhc\",\"${NAME}.hhk\",\"${page_name}\",\"${page_name}\",,,,,0x2520,,0x3006,,,,,,,,0${crlf}${crlf}"
+       "main=\"${title}\",\"${NAME}.hhc\",\"${NAME}.hhk\",\"${page_name}\",\"${page_name}\",,,,,0x2520,220,0x3006,,,,,,,,0${crlf}${crlf}"
        "[FILES]${crlf}${page_name}${crlf}")
 
 file(WRITE "${OUT_DIR}/${NAME}.hhc.utf8" "${contents}")
