@@ -82,6 +82,15 @@ windows_deploy() {
   done
 }
 
+# The portable zip and the installer, written into the build folder by cpack's ZIP and NSIS
+# generators from the installed layout (resources/windows/package.cmake):
+# wendimore-VERSION-win64.zip and wendimore-VERSION-win64.exe. The program and its help file are
+# built first, whichever targets the build was asked for.
+windows_package() {
+  cmake --build "$WIN_BUILD_DIR" -j "${WIN_JOBS:-2}" --target wendimore
+  (cd "$WIN_BUILD_DIR" && cpack -G "ZIP;NSIS" -C Release)
+}
+
 # Wine's prefix, made once per build folder: 64-bit, no debugger waiting on a crash, and the IPA
 # fonts for the Japanese captions.
 windows_wine_prefix() {
