@@ -2,11 +2,13 @@
 #include "desktop/file_version.h"
 
 #include "build_config.h"
+#include "platform/version_record.h"
 
 #include <QFile>
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace wendimore {
@@ -46,6 +48,11 @@ bool parseVersion(const char *begin, const char *end, std::array<unsigned, 4> &p
     return true;
 }
 
+QString versionText(const std::array<unsigned, 4> &parts)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
+}
+
 } // namespace
 
 QString builtFileVersion() { return QString::fromLatin1(fileVersionStamp + stampMarker.size()); }
@@ -62,7 +69,7 @@ QString fileVersionFromBytes(const char *data, qsizetype size)
             break;
         std::array<unsigned, 4> parts{};
         if (parseVersion(found + stampMarker.size(), end, parts))
-            return QStringLiteral("%1.%2.%3.%4").arg(parts[0]).arg(parts[1]).arg(parts[2]).arg(parts[3]);
+            return versionText(parts);
         at = found + 1;
     }
     return {};
@@ -70,6 +77,10 @@ QString fileVersionFromBytes(const char *data, qsizetype size)
 
 QString GetFileVersionText(const QString &fileName)
 {
+    if (systemRecordsFileVersions()) {
+        const std::optional<std::array<unsigned, 4>> parts = recordedFileVersion(fileName.toStdString());
+        return parts ? versionText(*parts) : QString();
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return {};

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The four-part file version that the build stamps into the executable, and reading it back from a
-// file: the stamp is a NUL, "WendimoreFileVersion=", the version and a NUL, somewhere in the file.
+// The four-part file version of an executable. On Windows the system records it in the file's
+// version resource, and it is read from there. Elsewhere the build stamps it into the executable as
+// text, read back from the file's bytes: a NUL, "WendimoreFileVersion=", the version and a NUL.
 #include <QString>
 
 namespace wendimore {
