@@ -3,6 +3,7 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
+#include "platform/system_move_size.h"
 #include "platform/window_drag.h"
 #include "settings_window/settings_window.h"
 
@@ -25,6 +26,12 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint cursorPos = event->globalPosition().toPoint();
     const bool leftHeld = event->buttons() & Qt::LeftButton;
+    if (m_systemLoopEnded) {
+        // Motions queued before the system's loop took the button's release: no drag of their own.
+        if (leftHeld)
+            return;
+        m_systemLoopEnded = false;
+    }
     if (m_systemDrag && leftHeld) {
         // The compositor's loop has the drag and will not give it back: these are motions that
         // Xwayland reports with the button held until it learns of the release, which reached the
@@ -73,6 +80,11 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
     // The drag is measured from the press, so the window keeps its offset from the pointer from
     // the first movement on; that first movement is ours to follow in every case.
     followDrag(cursorPos);
+    // Where the system runs the loop and returns at the button's release (Windows), the drag is over.
+    if (way == DragWay::WindowManager && runSystemMoveSize(windowHandle(), m_drag.zone, event->position().toPoint())) {
+        m_systemLoopEnded = true;
+        return;
+    }
     if (way == DragWay::WindowManager && startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone))) {
         m_systemDrag = true;
         // Some window managers ignore the request; without the pointer we would not even see the
@@ -113,6 +125,7 @@ void TForm2::mousePressEvent(QMouseEvent *event)
     // The press changes nothing; it only fixes where a drag that follows is measured from.
     if (event->button() == Qt::LeftButton) {
         endPlacementWatch();
+        m_systemLoopEnded = false;
         m_drag = dragFrom(event->position().toPoint(), event->globalPosition().toPoint(), true);
         m_systemDrag = m_compositorDrag = false;
     }
@@ -123,6 +136,7 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_drag.pressed = false;
+        m_systemLoopEnded = false;
         endOwnDrag();
         if (m_systemDrag && !m_compositorDrag) {
             // The window manager missed the release; its loop ends here, where ours would have.

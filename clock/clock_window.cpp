@@ -3,11 +3,13 @@
 
 #include "clock/hit_zone.h"
 #include "platform/compositing.h"
+#include "platform/layered_window.h"
 #include "platform/time_source.h"
 #include "platform/window_alpha.h"
 #include "platform/window_kind.h"
 #include "platform/window_pixels.h"
 #include "platform/window_shape.h"
+#include "platform/window_topmost.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
 #include "ui/image_canvas.h"
@@ -124,20 +126,39 @@ void TForm2::setTransparentColorValue(TColor c)
 void TForm2::setAlphaBlend(bool on)
 {
     m_alphaBlend = on;
-    setWindowOpacity(m_alphaBlend ? m_alphaValue / 255.0 : 1.0);
+    applyTranslucency();
 }
 
 void TForm2::setAlphaBlendValue(int value)
 {
     m_alphaValue = std::clamp(value, 0, 255);
     if (m_alphaBlend)
-        setWindowOpacity(m_alphaValue / 255.0);
+        applyTranslucency();
+}
+
+void TForm2::applyTranslucency()
+{
+    // Where the system composes the window, the opacity goes with the colour key: Qt's opacity
+    // would be a request of its own that drops the key.
+    if (applySystemLayers())
+        return;
+    setWindowOpacity(m_alphaBlend ? m_alphaValue / 255.0 : 1.0);
+}
+
+bool TForm2::applySystemLayers()
+{
+    LayeredLook look;
+    if (m_transparent)
+        look.key = resolveColour(m_keyColour).rgb();
+    look.alpha = m_alphaBlend ? m_alphaValue : 255;
+    return setLayeredLook(windowHandle(), look);
 }
 
 void TForm2::setStayOnTop(bool on)
 {
     m_stayOnTop = on;
     setKeepAbove(this, on);
+    setSystemTopmost(windowHandle(), on);
 }
 
 void TForm2::watchCompositing()
@@ -155,6 +176,12 @@ void TForm2::watchCompositing()
 
 void TForm2::applyLayeredState()
 {
+    // The system leaves the key colour's pixels out itself, for drawing and for the mouse: no shape.
+    if (applySystemLayers()) {
+        if (isVisible())
+            update();
+        return;
+    }
     watchCompositing();
     const SeeThrough before = m_seeThrough;
     if (!m_transparent)
@@ -417,6 +444,8 @@ void TForm2::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { presentAsOrdinaryWindow(windowHandle()); });
     // Shown afresh, the window starts from its plain background colour.
     clearSurface();
+    // A native window made again on the way has neither the colour key nor the opacity.
+    applySystemLayers();
     if (m_transparent)
         applyLayeredState();
     FormResize();

@@ -111,6 +111,10 @@ protected:
 private:
     void buildMenu();
     void applyLayeredState();
+    void applyTranslucency();
+    // Hands the colour key and the opacity to the system where it composes windows from them
+    // (platform/layered_window); false where the window must see through by itself.
+    bool applySystemLayers();
     // Follows the compositing manager from the first time the native window is there.
     void watchCompositing();
     // The colour whose pixels the window shows fully transparent, while it sees through by alpha.
@@ -184,9 +188,10 @@ private:
     // Where a drag from this pointer position (`local` in the window, `pointer` on the screen) would
     // be measured from.
     DragStart dragFrom(QPoint local, QPoint pointer, bool pressed) const;
-    bool m_ownDrag = false;        // our own move or size loop runs, holding the pointer
-    bool m_systemDrag = false;     // handed to the window manager's loop
-    bool m_compositorDrag = false; // ... and that is a compositor's, which the program cannot take back
+    bool m_ownDrag = false;         // our own move or size loop runs, holding the pointer
+    bool m_systemLoopEnded = false; // the system's loop ran to the button's release (Windows)
+    bool m_systemDrag = false;      // handed to the window manager's loop
+    bool m_compositorDrag = false;  // ... and that is a compositor's, which the program cannot take back
     // After a compositor's drag the window's place is read from the X server until the pointer
     // shows that the drag is over: the compositor moves the window without telling us.
     QTimer *m_placementWatch = nullptr;

@@ -11,7 +11,6 @@
 #include <unicode/unistr.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -270,14 +269,17 @@ std::string icuLocaleFromPosix(const std::string &posixLocale)
     return name;
 }
 
-std::string userIcuLocale()
+std::string icuLocaleFromLanguageTag(const std::string &tag)
 {
-    for (const char *variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char *value = std::getenv(variable);
-        if (value && *value)
-            return icuLocaleFromPosix(value);
-    }
-    return kPosixLocale;
+    // Windows writes a sort order after an underscore ("de-DE_phoneb"); dates do not depend on it.
+    const std::string bcp47 = tag.substr(0, tag.find('_'));
+    if (bcp47.empty())
+        return kPosixLocale;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(bcp47, status);
+    if (U_FAILURE(status) || locale.isBogus() || !*locale.getLanguage())
+        return kPosixLocale;
+    return locale.getName();
 }
 
 std::string ukraineTimeText(const QDateTime &now)

@@ -36,8 +36,14 @@ std::string timeSeparator(const std::string &icuLocale);
 // "C", "POSIX", "C.UTF-8", an empty or a malformed value -> "en_US_POSIX".
 std::string icuLocaleFromPosix(const std::string &posixLocale);
 
-// The user's locale for dates as the C library resolves it: the first non-empty of LC_ALL, LC_TIME
-// and LANG, converted by icuLocaleFromPosix.
+// The ICU locale for a Windows locale name (a BCP 47 tag, perhaps with a sort order after "_"):
+// "ja-JP" -> "ja_JP", "sr-Latn-RS" -> "sr_Latn_RS", "de-DE_phoneb" -> "de_DE"; an empty or a
+// malformed name -> "en_US_POSIX".
+std::string icuLocaleFromLanguageTag(const std::string &tag);
+
+// The user's locale for dates. POSIX: as the C library resolves it, the first non-empty of LC_ALL,
+// LC_TIME and LANG, converted by icuLocaleFromPosix. Windows: the user's default locale (the
+// regional format chosen in the system's settings), converted by icuLocaleFromLanguageTag.
 std::string userIcuLocale();
 
 // The two-line time text for Ukraine: a head line ending in CR LF, then "d MMMM yyyy EEEE HH:mm"

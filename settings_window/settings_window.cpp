@@ -27,11 +27,14 @@ constexpr Insets kIndented{15, 3, 3, 3};
 
 QFont windowFont()
 {
-    // On a Japanese desktop of the platform the window was drawn for, Meiryo UI; elsewhere a
-    // proportional Japanese gothic with the same 11-pixel characters keeps the captions inside
-    // the controls the layout gives them.
+    // Meiryo UI, the font the window was laid out in, where it is installed: Japanese Windows, or
+    // any Windows with the Japanese supplemental fonts. Elsewhere a proportional Japanese gothic
+    // with the same 11-pixel characters keeps the captions inside the controls the layout gives
+    // them: Yu Gothic UI, which every Windows since 10 has, then MS UI Gothic (older Japanese
+    // Windows), then IPA P Gothic and Noto Sans CJK JP (Linux; under Wine, the prefix's fonts).
     QFont font(QStringLiteral("Meiryo UI"));
-    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies({QStringLiteral("Meiryo UI"), QStringLiteral("Yu Gothic UI"), QStringLiteral("MS UI Gothic"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
     font.setPixelSize(11);
     return font;
 }

@@ -5,8 +5,6 @@
 
 #include <QtGlobal>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 using namespace wendimore;
@@ -178,64 +176,29 @@ TEST(PosixLocale, ConvertsToIcuNames)
     }
 }
 
-namespace {
-
-// Sets the three locale variables for one test and puts the old values back afterwards.
-class LocaleEnvironment : public ::testing::Test {
-protected:
-    static constexpr const char *kNames[] = {"LC_ALL", "LC_TIME", "LANG"};
-
-    void SetUp() override
-    {
-        for (int i = 0; i < 3; ++i) {
-            const char *value = std::getenv(kNames[i]);
-            m_saved[i] = value ? std::optional<std::string>(value) : std::nullopt;
-        }
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < 3; ++i)
-            set(kNames[i], m_saved[i] ? m_saved[i]->c_str() : nullptr);
-    }
-    static void set(const char *name, const char *value)
-    {
-        if (value)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-
-private:
-    std::optional<std::string> m_saved[3];
-};
-
-} // namespace
-
-TEST_F(LocaleEnvironment, UserLocaleTakesTheFirstNonEmptyOfLcAllLcTimeLang)
+TEST(DateTexts, WindowsLocaleNamesBecomeIcuLocales)
 {
     const struct {
-        const char *name;
-        const char *lcAll; // nullptr: unset
-        const char *lcTime;
-        const char *lang;
-        const char *locale;
+        const char *tag;
+        const char *icu;
     } cases[] = {
-        {"LC_ALL wins", "de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "de_DE"},
-        {"then LC_TIME", nullptr, "fr_FR.UTF-8", "ja_JP.UTF-8", "fr_FR"},
-        {"empty LC_ALL is skipped", "", "fr_FR.UTF-8", "ja_JP.UTF-8", "fr_FR"},
-        {"then LANG", nullptr, nullptr, "ja_JP.UTF-8", "ja_JP"},
-        {"empty LC_TIME is skipped", "", "", "ja_JP.UTF-8", "ja_JP"},
-        {"nothing set", nullptr, nullptr, nullptr, "en_US_POSIX"},
-        {"all empty", "", "", "", "en_US_POSIX"},
-        {"C in LC_ALL hides LANG", "C", nullptr, "ja_JP.UTF-8", "en_US_POSIX"},
+        {"ja-JP", "ja_JP"},
+        {"en-US", "en_US"},
+        {"sr-Latn-RS", "sr_Latn_RS"},
+        {"zh-Hant-TW", "zh_Hant_TW"},
+        {"de-DE_phoneb", "de_DE"}, // a sort order
+        {"fr", "fr"},
+        {"", "en_US_POSIX"},
+        {"x-IV_mathan", "en_US_POSIX"}, // no language
+        {"not a tag", "en_US_POSIX"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        set("LC_ALL", c.lcAll);
-        set("LC_TIME", c.lcTime);
-        set("LANG", c.lang);
-        EXPECT_EQ(userIcuLocale(), c.locale);
+        SCOPED_TRACE(c.tag);
+        EXPECT_EQ(icuLocaleFromLanguageTag(c.tag), c.icu);
     }
+    // A Japanese user's dates count the years of the imperial eras.
+    EXPECT_EQ(statusBarText(at(2024, 5, 1, 9, 5, 7), icuLocaleFromLanguageTag("ja-JP")),
+              "2024年(令和6年) 5月1日 水曜日 09時05分07秒");
 }
 
 TEST(UkraineTime, SwitchesToDaylightSavingStrictlyInsideTheWindow)
