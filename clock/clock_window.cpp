@@ -9,7 +9,6 @@
 #include "platform/window_kind.h"
 #include "platform/window_pixels.h"
 #include "platform/window_shape.h"
-#include "platform/window_topmost.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
 #include "ui/image_canvas.h"
@@ -158,7 +157,6 @@ void TForm2::setStayOnTop(bool on)
 {
     m_stayOnTop = on;
     setKeepAbove(this, on);
-    setSystemTopmost(windowHandle(), on);
 }
 
 void TForm2::watchCompositing()

@@ -23,7 +23,7 @@ struct LayeredLook {
 // window's styles (Qt takes the layered style away whenever it repaints a frameless window it did
 // not make translucent itself) and is given again to a native window the toolkit makes afresh.
 // With no native window yet the look waits for it. Returns false, doing nothing, where the system
-// has no such windows (X11, Wayland).
+// has no such windows (X11, Wayland, and Qt's offscreen platform on Windows).
 bool setLayeredLook(QWindow *window, const LayeredLook &look);
 
 } // namespace wendimore

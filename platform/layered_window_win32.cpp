@@ -103,6 +103,9 @@ private:
 
 bool setLayeredLook(QWindow *window, const LayeredLook &look)
 {
+    // Only Qt's Windows platform makes system windows; another one (offscreen) has its own ways.
+    if (QGuiApplication::platformName() != QLatin1String("windows"))
+        return false;
     if (!window)
         return true;
     static LookKeeper *keeper = new LookKeeper;

@@ -36,7 +36,9 @@ private:
 bool runSystemMoveSize(QWindow *window, int zone, QPoint local)
 {
     const HWND hwnd = windowHandleOf(window);
-    if (!hwnd || zone < 0 || zone > 8)
+    // The loop lasts until the button comes up: without the button really held (a motion made up
+    // by a program) there is no drag for it to run.
+    if (!hwnd || zone < 0 || zone > 8 || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000))
         return false;
     // SC_MOVE with HTCAPTION moves as a drag on the caption does; SC_SIZE plus a sizing edge sizes
     // from that edge. The loop holds the mouse itself and returns on the button's release.
