@@ -13,6 +13,7 @@
 #include <QExposeEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QWindow>
 
 using namespace wendimore;
@@ -72,6 +73,9 @@ TEST_F(ClockPainting, TicksEndOnTheFullRepaintsPixelsAndShape)
         {"trails on the clear pattern, reversed hands", {"Brush8=1", "Reverse2=1", "Reverse3=1", "Width0=160"}},
         {"see-through, circle frame", {"TransParent7=1", "SetColor7=0", "Show51=0", "Show52=1", "Width0=170"}},
     };
+    // On Qt's Windows platform the clock is a layered window whose colour key the system leaves
+    // out by itself: the clock keeps no shape there.
+    const bool systemLeavesKeyOut = QGuiApplication::platformName() == QLatin1String("windows");
     for (const TickRunCase &c : cases) {
         SCOPED_TRACE(c.name);
         clock.reset();
@@ -86,7 +90,9 @@ TEST_F(ClockPainting, TicksEndOnTheFullRepaintsPixelsAndShape)
             clock->Timer1->fire();
             paintWhole(reference);
             ASSERT_EQ(clock->surface(), reference) << "tick " << n;
-            if (clock->transparentColor()) {
+            if (clock->transparentColor() && systemLeavesKeyOut) {
+                ASSERT_TRUE(clock->mask().isEmpty()) << "tick " << n;
+            } else if (clock->transparentColor()) {
                 TransparencyShape rescan;
                 rescan.update(reference, key);
                 ASSERT_EQ(clock->mask(), rescan.region()) << "tick " << n;
