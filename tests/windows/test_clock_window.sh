@@ -182,4 +182,5 @@ if [ -f "$INI" ]; then
   fi
 fi
 restore_managed
+[ "$WIN_E2E_FAILED" -eq 0 ] && echo "PASS: test_clock_window: place and size, see-through and click-through background, opacity with the key, move, size and wheel, the settings file as the Linux build writes it"
 win_finish
