@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
-# The clock window of the Windows build under Wine: it stands at its stored place and size, its
-# see-through background shows the desktop and lets the pointer through while the face does not,
-# it is translucent at the same time (the colour key and the alpha together), a drag moves it, a
-# drag at its corner sizes it and a wheel notch zooms it; "閉じる" in its menu writes the settings
-# file with CR LF lines, byte for byte as the Linux build writes the same settings.
+# The clock window of the Windows build under Wine: the system holds its colour key and opacity
+# and keeps it a topmost tool window (widget tests on Qt's Windows platform); it stands at its
+# stored place and size, its see-through background shows the desktop and lets the pointer through
+# while the face does not, it is translucent at the same time (the colour key and the alpha
+# together), a drag moves it, a drag at its corner sizes it and a wheel notch zooms it; "閉じる" in
+# its menu writes the settings file with CR LF lines, byte for byte as the Linux build writes the
+# same settings.
 source "$(dirname "$0")/lib.sh"
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
@@ -65,6 +67,16 @@ restore_managed() {
     timeout 60 wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1
   fi
 }
+
+# The system's own view of the clock's window (its layered key and opacity, its tool style and
+# topmost band): the widget tests of it, on Qt's Windows platform instead of the offscreen one.
+if (cd "$WIN_BUILD_DIR/tests" && LC_ALL=C.UTF-8 timeout 300 wine ./wendimore_widget_tests.exe -platform windows \
+  --gtest_brief=1 --gtest_filter='LayeredClock.*') >"$WIN_E2E_DIR/layered.log" 2>&1; then
+  grep -q 'PASSED  \] 2 tests' "$WIN_E2E_DIR/layered.log" || fail "the layered clock's widget tests did not run: $(tail -n 3 "$WIN_E2E_DIR/layered.log")"
+else
+  fail "the layered clock's widget tests failed:"
+  cat "$WIN_E2E_DIR/layered.log" >&2
+fi
 
 xsetroot -solid "#$DESKTOP"
 mkdir -p "$INI_DIR"
