@@ -15,7 +15,9 @@
 //   probe colours X Y W H          prints each colour in that rectangle of the screen as RRGGBB and
 //                                  how many of its pixels have it, one colour per line
 //   probe box RRGGBB               prints "x y width height" of the smallest rectangle of the screen
-//                                  that holds every pixel of that colour; fails when there is none
+//                                  that holds every row and column with a run of that colour (three
+//                                  pixels or more): a frame of that colour, not a compositor's stray
+//                                  pixels; fails when there is none
 //   probe colours FILE X Y W H     the same of a picture saved before
 //   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
@@ -310,11 +312,17 @@ int main(int argc, char **argv)
     }
     if (args[0] == "box" && args.size() == 2) {
         const QRgb wanted = args[1].toUInt(nullptr, 16) & 0xFFFFFF;
+        constexpr int kRun = 3;
+        const auto is = [&](int x, int y) { return (shot.pixel(x, y) & 0xFFFFFF) == wanted; };
         QRect box;
         for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                if ((shot.pixel(x, y) & 0xFFFFFF) == wanted)
-                    box |= QRect(x, y, 1, 1);
+            for (int x = 0, run = 0; x < shot.width(); ++x)
+                if ((run = is(x, y) ? run + 1 : 0) >= kRun)
+                    box |= QRect(x - kRun + 1, y, kRun, 1);
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0, run = 0; y < shot.height(); ++y)
+                if ((run = is(x, y) ? run + 1 : 0) >= kRun)
+                    box |= QRect(x, y - kRun + 1, 1, kRun);
         if (box.isEmpty())
             return 1;
         std::printf("%d %d %d %d\n", box.x(), box.y(), box.width(), box.height());

@@ -8,8 +8,10 @@
 # must move the clock there and leave the size alone.
 source "$(dirname "$0")/lib.sh"
 
-# The frame's colour: the outermost ring of pixels of the clock, nowhere else on the screen.
-FRAME=4FBFFF
+# The frame's colour: the outermost ring of pixels of the clock, nowhere else on the screen. Not the
+# factory colour, which the program's icon shows in the settings window's title bar under KWin.
+FRAME=2E8B57
+FRAME_SETTING=$((0x578B2E)) # the same colour as the settings file writes it: blue, green, red
 
 # Weston ignores the stored place, and the X server then reports the clock far from where it asked
 # to be: a drag measured from the reported place instead of the pointer's place in the window took
@@ -22,8 +24,8 @@ mkdir -p "$CONFIG_DIR"
 read -r left top <<<"$STORED"
 # The settings window opens under the clock, and has the focus when the clock maps: a clock the
 # window manager denied the focus would be flagged as demanding attention.
-printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nStayOnTop9=1\r\n' \
-  "$left" "$top" >"$INI"
+printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nStayOnTop9=1\r\nColor5=%s\r\n' \
+  "$left" "$top" "$FRAME_SETTING" >"$INI"
 start_app
 wait_until 15 "the clock window" window_shown UTILITY || finish
 wait_until 10 "the settings window" window_shown NORMAL || finish
