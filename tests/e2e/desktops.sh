@@ -129,6 +129,15 @@ start_desktop() {
     exit 1
   fi
   find_desktop_output
+  if [ "$name" = weston ]; then
+    # Weston's X11 backend learns where the pointer is only as it enters Weston's window, and
+    # follows each motion from there. The Xvfb's pointer starts inside that window, so it is taken
+    # out and brought back, or every place the tests point at would be off.
+    outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH + 1)) $((DESKTOP_Y + DESKTOP_HEIGHT + 1))
+    sleep 0.2
+    outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH / 2)) $((DESKTOP_Y + DESKTOP_HEIGHT / 2))
+    sleep 0.2
+  fi
 }
 
 # new_x_display "BEFORE": prints the first display number not in BEFORE; fails when there is none.
