@@ -442,10 +442,12 @@ void TForm2::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { presentAsOrdinaryWindow(windowHandle()); });
     // Shown afresh, the window starts from its plain background colour.
     clearSurface();
-    // A native window made again on the way has neither the colour key nor the opacity.
-    applySystemLayers();
+    // A native window made again on the way has neither the colour key nor the opacity, nor a shape;
+    // the see-through state gives it the key with the opacity, or the shape.
     if (m_transparent)
         applyLayeredState();
+    else
+        applySystemLayers();
     FormResize();
 }
 

@@ -15,23 +15,24 @@ namespace wendimore {
 
 namespace {
 
-QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 class QtShell final : public Shell {
 public:
-    bool openUrl(const std::string &url) override { return QDesktopServices::openUrl(QUrl(fromUtf8(url))); }
+    bool openUrl(const std::string &url) override
+    {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    }
 
     bool startDetached(const std::string &program, const std::vector<std::string> &arguments) override
     {
         QStringList list;
         for (const std::string &argument : arguments)
-            list << fromUtf8(argument);
-        return QProcess::startDetached(fromUtf8(program), list);
+            list << QString::fromStdString(argument);
+        return QProcess::startDetached(QString::fromStdString(program), list);
     }
 
     bool programExists(const std::string &program) override
     {
-        return !QStandardPaths::findExecutable(fromUtf8(program)).isEmpty();
+        return !QStandardPaths::findExecutable(QString::fromStdString(program)).isEmpty();
     }
 
     bool showItems(const std::string &path) override { return fileManagerShowItem(path); }

@@ -21,8 +21,6 @@ namespace wendimore {
 
 namespace {
 
-QString fromUtf8(const std::string &text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 const wchar_t *wide(const QString &text) { return reinterpret_cast<const wchar_t *>(text.utf16()); }
 
 // A Windows path cannot hold a double quote, so quoting it is all that keeps its spaces and commas
@@ -72,32 +70,33 @@ class WindowsShell final : public Shell {
 public:
     bool openUrl(const std::string &url) override
     {
-        const QUrl address(fromUtf8(url));
+        const QUrl address(QString::fromStdString(url));
         if (address.isLocalFile())
             return shellExecute(kOpen, quoted(QDir::toNativeSeparators(address.toLocalFile())));
-        return shellExecute(kOpen, fromUtf8(url));
+        return shellExecute(kOpen, QString::fromStdString(url));
     }
 
     bool startDetached(const std::string &program, const std::vector<std::string> &arguments) override
     {
-        return shellExecute(kOpen, fromUtf8(program), windowsCommandLine(arguments));
+        return shellExecute(kOpen, QString::fromStdString(program), windowsCommandLine(arguments));
     }
 
     bool programExists(const std::string &program) override
     {
-        return !QStandardPaths::findExecutable(fromUtf8(program)).isEmpty();
+        return !QStandardPaths::findExecutable(QString::fromStdString(program)).isEmpty();
     }
 
     bool showItems(const std::string &path) override
     {
         // Explorer reads "/select," and then the path, whole between its quotes.
         return shellExecute(kOpen, QStringLiteral("explorer.exe"),
-                            QStringLiteral("/select,") + quoted(QDir::toNativeSeparators(fromUtf8(path))));
+                            QStringLiteral("/select,")
+                                + quoted(QDir::toNativeSeparators(QString::fromStdString(path))));
     }
 
     bool showItemProperties(const std::string &path) override
     {
-        return shellExecute(QStringLiteral("properties"), QDir::toNativeSeparators(fromUtf8(path)));
+        return shellExecute(QStringLiteral("properties"), QDir::toNativeSeparators(QString::fromStdString(path)));
     }
 };
 
@@ -113,7 +112,7 @@ QString windowsCommandLine(const std::vector<std::string> &arguments)
     for (const std::string &argument : arguments) {
         if (!line.isEmpty())
             line += QLatin1Char(' ');
-        const QString text = fromUtf8(argument);
+        const QString text = QString::fromStdString(argument);
         const bool plain = !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) {
             return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\v')
                 || c == QLatin1Char('"');

@@ -15,10 +15,7 @@ struct ShellExecuteRequest {
     QString file;       // a program, an address, or a path in double quotes
     QString parameters; // empty: none
 
-    bool operator==(const ShellExecuteRequest &other) const
-    {
-        return verb == other.verb && file == other.file && parameters == other.parameters;
-    }
+    bool operator==(const ShellExecuteRequest &) const = default;
 };
 
 // Returns whether the shell took the request. An empty function restores the system's call.

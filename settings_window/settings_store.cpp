@@ -165,12 +165,9 @@ void TWendimoreForm::FormCreate()
 // On Linux a path is bytes that need not be UTF-8 (an old Latin-1 folder name); the conversion
 // happens only at the edges, where a dialog hands us a name or a message shows one. The file layer
 // takes UTF-8 on every system (on Windows, not the ANSI code page that Qt's file-name codec uses).
-std::string TWendimoreForm::encodePath(const QString &path) { return path.toUtf8().toStdString(); }
+std::string TWendimoreForm::encodePath(const QString &path) { return path.toStdString(); }
 
-QString TWendimoreForm::decodePath(const std::string &path)
-{
-    return QString::fromUtf8(path.data(), qsizetype(path.size()));
-}
+QString TWendimoreForm::decodePath(const std::string &path) { return QString::fromStdString(path); }
 
 QString TWendimoreForm::GetAppHomePathName1() const { return decodePath(wendimore::GetAppHomePathName1()); }
 
