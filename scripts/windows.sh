@@ -1,17 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The Windows cross-build and its Wine runs, shared by scripts/build-windows and scripts/test.
-# Sourced after common.sh, not run.
+# Sourced after lib/build.sh and lib/drive.sh, not run.
 
 WIN_BUILD_DIR="${WIN_BUILD_DIR:-$WENDIMORE_ROOT/build-win}"
 WIN_TOOLCHAIN_DIR="$WIN_BUILD_DIR/toolchain"
 WIN_TARGETS=(wendimore wendimore_unit_tests wendimore_widget_tests)
-
-# The cross compiler, the host Qt tools its moc/uic/rcc come from, Wine to run the results, the help
-# compiler, and the installer maker.
-WENDIMORE_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools qt6-translations-l10n
-  wine wine64 xvfb xauth imagemagick fp-utils nsis zip unzip xz-utils ccache
-)
 
 # The folder of the prebuilt archives: WENDIMORE_WIN_TOOLCHAINS, else shared/toolchains beside the
 # checkout (or beside the main checkout when this is a git worktree).

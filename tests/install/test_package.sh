@@ -13,7 +13,7 @@ source "$(dirname "$0")/../e2e/lib.sh" "$BUILD_DIR/wendimore" "$2"
 # beside the test build so that ccache finds the objects that build compiled.
 PACKAGER_DIR="$BUILD_DIR-package"
 rm -rf "$PACKAGER_DIR"
-if ! (source "$SOURCE_DIR/scripts/common.sh" && BUILD_DIR="$PACKAGER_DIR" BUILD_TARGETS=wendimore \
+if ! (source "$SOURCE_DIR/scripts/lib/build.sh" && BUILD_DIR="$PACKAGER_DIR" BUILD_TARGETS=wendimore \
   configure_and_build -DBUILD_TESTING=OFF) >"$E2E_DIR/build.log" 2>&1; then
   tail -n 40 "$E2E_DIR/build.log" >&2
   fail "the packager's build failed"

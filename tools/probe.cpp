@@ -4,9 +4,11 @@
 //   probe pixel X Y [X Y ...]      prints the screen pixel at each (X, Y) as RRGGBB, one per line
 //   probe windows                  lists the viewable top-level windows, bottom to top, one per line:
 //                                  id x y width height override-redirect pid types states name
-//                                  frame-x frame-y frame-width frame-height
+//                                  frame-x frame-y frame-width frame-height transient-for borderless
 //                                  (tab-separated; types and states are the _NET_WM_WINDOW_TYPE and
-//                                  _NET_WM_STATE atoms without their prefix, comma-joined, "-" if none).
+//                                  _NET_WM_STATE atoms without their prefix, comma-joined, "-" if none;
+//                                  transient-for is the WM_TRANSIENT_FOR window, 0x0 if none;
+//                                  borderless is 1 when the window asks for no decorations).
 //                                  Under a window manager a line describes the program's window inside
 //                                  its frame, and the frame's outer bounds; bare, both are the window.
 //   probe differing A.png B.png X Y W H
@@ -139,6 +141,7 @@ int listWindows()
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t pidAtom = internAtom(c, "_NET_WM_PID");
     const xcb_atom_t wmState = internAtom(c, "WM_STATE");
+    const xcb_atom_t motifHints = internAtom(c, "_MOTIF_WM_HINTS");
 
     auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
     if (!tree) {
@@ -167,11 +170,24 @@ int listWindows()
         std::string name = textProperty(c, w, netWmName, utf8);
         if (name.empty())
             name = textProperty(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
-        std::printf("0x%x\t%d\t%d\t%d\t%d\t%d\t%ld\t%s\t%s\t%s\t%d\t%d\t%d\t%d\n", unsigned(w), int(origin->dst_x),
+        xcb_window_t transientFor = XCB_WINDOW_NONE;
+        if (auto reply = property(c, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+            reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 4)
+            transientFor = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+        // Motif hints: flags, functions, decorations, ...; bit 1 of the flags says the decorations
+        // field counts, and a window without decorations sets it to 0.
+        bool borderless = false;
+        if (auto reply = property(c, w, motifHints, motifHints);
+            reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) >= 12) {
+            const auto *hints = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+            borderless = (hints[0] & 2u) && hints[2] == 0;
+        }
+        std::printf("0x%x\t%d\t%d\t%d\t%d\t%d\t%ld\t%s\t%s\t%s\t%d\t%d\t%d\t%d\t0x%x\t%d\n", unsigned(w), int(origin->dst_x),
                     int(origin->dst_y), int(geometry->width), int(geometry->height), int(attributes->override_redirect),
                     pid, atomListProperty(c, w, windowType, "_NET_WM_WINDOW_TYPE_").c_str(),
                     atomListProperty(c, w, state, "_NET_WM_STATE_").c_str(), name.c_str(), int(outer->x), int(outer->y),
-                    int(outer->width) + 2 * outer->border_width, int(outer->height) + 2 * outer->border_width);
+                    int(outer->width) + 2 * outer->border_width, int(outer->height) + 2 * outer->border_width,
+                    unsigned(transientFor), int(borderless));
     }
     xcb_disconnect(c);
     return 0;
