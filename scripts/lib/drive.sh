@@ -80,18 +80,19 @@ program_windows() {
 }
 
 # program_window_line PID KIND: the probe's line of one of that process's windows. KIND is
-#   clock     the clock: its one borderless window that stands for itself
+#   clock     the clock: its one borderless window
 #   settings  the settings window: its window with a border that stands for itself
-#   dialog    a message box or file dialog: a window that stands for another (transient)
+#   dialog    a message box or file dialog: a window with a border that stands for another
+#             (transient for it)
 #   popup     a popup such as the context menu (override-redirect)
 program_window_line() {
   "$PROBE" windows | awk -F'\t' -v pid="$1" -v kind="$2" '
     $7 != pid { next }
     kind == "popup" { if ($6 == 1) { print; exit } next }
     $6 == 1 { next }
-    kind == "dialog" { if ($15 != "0x0") { print; exit } next }
-    $15 != "0x0" { next }
-    (kind == "clock" && $16 == 1) || (kind == "settings" && $16 == 0) { print; exit }'
+    kind == "clock" { if ($16 == 1) { print; exit } next }
+    $16 == 1 { next }
+    (kind == "dialog" && $15 != "0x0") || (kind == "settings" && $15 == "0x0") { print; exit }'
 }
 
 # program_window PID KIND: "x y width height" of that window.
