@@ -62,24 +62,11 @@ void TForm2::mouseMoveEvent(QMouseEvent *event)
         return;
 
     m_drag.pressed = false;
-    const DragWay way = dragWay(windowHandle());
-    if (way == DragWay::Compositor) {
-        // Only the compositor places the window; a move of ours would be ignored and a size of ours
-        // would leave it half done.
-        m_systemDrag = m_compositorDrag = startSystemDrag(windowHandle(), cursorPos, edgesForZone(m_drag.zone));
-        if (m_compositorDrag) {
-            if (!m_placementWatch) {
-                m_placementWatch = new QTimer(this);
-                m_placementWatch->setInterval(kPlacementWatch);
-                connect(m_placementWatch, &QTimer::timeout, this, [this] { takePlaceFromScreen(); });
-            }
-            m_placementWatch->start();
-        }
-        return;
-    }
     // The drag is measured from the press, so the window keeps its offset from the pointer from
-    // the first movement on; that first movement is ours to follow in every case.
+    // the first movement on; that first movement is ours to follow in every case. (A compositor's
+    // loop took the drag at the press where it could.)
     followDrag(cursorPos);
+    const DragWay way = dragWay(windowHandle());
     // Where the system runs the loop and returns at the button's release (Windows), the drag is over.
     if (way == DragWay::WindowManager && runSystemMoveSize(windowHandle(), m_drag.zone, event->position().toPoint())) {
         m_systemLoopEnded = true;
@@ -128,8 +115,28 @@ void TForm2::mousePressEvent(QMouseEvent *event)
         m_systemLoopEnded = false;
         m_drag = dragFrom(event->position().toPoint(), event->globalPosition().toPoint(), true);
         m_systemDrag = m_compositorDrag = false;
+        // Only the compositor places the window; a move of ours would be ignored (or answered by
+        // centring the window) and a size of ours would leave it half done. Its loop takes over at
+        // the press: one started at the first motion measures from there (Sway), and that motion
+        // would be lost.
+        if (dragWay(windowHandle()) == DragWay::Compositor && startCompositorDrag(m_drag.pointer))
+            m_drag.pressed = false;
     }
     QWidget::mousePressEvent(event);
+}
+
+bool TForm2::startCompositorDrag(QPoint cursor)
+{
+    m_systemDrag = m_compositorDrag = startSystemDrag(windowHandle(), cursor, edgesForZone(m_drag.zone));
+    if (!m_compositorDrag)
+        return false;
+    if (!m_placementWatch) {
+        m_placementWatch = new QTimer(this);
+        m_placementWatch->setInterval(kPlacementWatch);
+        connect(m_placementWatch, &QTimer::timeout, this, [this] { takePlaceFromScreen(); });
+    }
+    m_placementWatch->start();
+    return true;
 }
 
 void TForm2::mouseReleaseEvent(QMouseEvent *event)
@@ -152,10 +159,10 @@ void TForm2::mouseReleaseEvent(QMouseEvent *event)
 
 void TForm2::takePlaceFromScreen()
 {
-    // Our own request to be there is what tells Qt where the window is; the compositor has put it
-    // there already and ignores the request.
+    // Qt learns it without a request to the compositor, which has put the window there already and
+    // would answer a request by placing the window itself.
     if (const std::optional<QPoint> place = windowScreenPosition(windowHandle()); place && *place != pos())
-        move(*place);
+        learnScreenPosition(windowHandle());
 }
 
 void TForm2::endPlacementWatch()
@@ -175,11 +182,7 @@ TForm2::DragStart TForm2::dragFrom(QPoint local, QPoint pointer, bool pressed) c
 
 void TForm2::followDrag(QPoint cursor)
 {
-    const QRect r = dragBounds(m_drag.zone, m_drag.bounds, cursor - m_drag.pointer);
-    if (r.size() == size())
-        move(r.topLeft());
-    else
-        setGeometry(r);
+    setBounds(dragBounds(m_drag.zone, m_drag.bounds, cursor - m_drag.pointer));
 }
 
 void TForm2::FormMouseWheel()

@@ -3,9 +3,11 @@
 
 #include "clock/hit_zone.h"
 #include "platform/compositing.h"
+#include "platform/compositor_commands.h"
 #include "platform/layered_window.h"
 #include "platform/time_source.h"
 #include "platform/window_alpha.h"
+#include "platform/window_drag.h"
 #include "platform/window_kind.h"
 #include "platform/window_pixels.h"
 #include "platform/window_shape.h"
@@ -85,8 +87,7 @@ void TForm2::FormCreate()
     if (start.maximizeAtStart)
         P1Maximize->setTicked(true);
     if (P1Maximize->ticked()) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        setGeometry(screen);
+        setBounds(QGuiApplication::primaryScreen()->geometry());
     }
 }
 
@@ -95,11 +96,28 @@ void TForm2::FormCreate()
 // Qt delivers the resize event, and so FormResize, inside resize() while the window shows.
 // Bounded here too, not only by the maximum size, so the size asked for and the size got agree
 // before any surface is made.
-void TForm2::setWidth(int v) { resize(boundedWidth(v), height()); }
+void TForm2::setWidth(int v) { setBounds(QRect(pos(), QSize(boundedWidth(v), height()))); }
 
-void TForm2::setHeight(int v) { resize(width(), boundedHeight(v)); }
+void TForm2::setHeight(int v) { setBounds(QRect(pos(), QSize(width(), boundedHeight(v)))); }
 
-void TForm2::setSize(int w, int h) { resize(boundedWidth(w), boundedHeight(h)); }
+void TForm2::setSize(int w, int h) { setBounds(QRect(pos(), QSize(boundedWidth(w), boundedHeight(h)))); }
+
+void TForm2::setBounds(const QRect &r)
+{
+    if (r == currentBounds())
+        return;
+    // Such a compositor would answer a request through X, even one for the size alone, by putting
+    // the window in the middle of the screen.
+    if (testAttribute(Qt::WA_Mapped) && windowPlacement(windowHandle()) == Placement::CompositorCentring
+        && setBoundsThroughCompositor(windowHandle(), r))
+        return;
+    if (r.size() == size())
+        move(r.topLeft());
+    else if (r.topLeft() == pos())
+        resize(r.size());
+    else
+        setGeometry(r);
+}
 
 // ---- window state ----------------------------------------------------------------------------
 

@@ -35,8 +35,8 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void setLeft(int v) { move(v, y()); }
-    void setTop(int v) { move(x(), v); }
+    void setLeft(int v) { setBounds(QRect(v, y(), width(), height())); }
+    void setTop(int v) { setBounds(QRect(x(), v, width(), height())); }
     void setWidth(int v);
     void setHeight(int v);
     void setSize(int w, int h);
@@ -172,10 +172,15 @@ private:
     int m_alphaValue = 255;
     bool m_stayOnTop = true;
     QRect currentBounds() const;
+    // Every change of the window's bounds goes here: where the compositor centres a window on each
+    // place or size asked through X (Sway), the compositor's own commands change them in place.
+    void setBounds(const QRect &r);
     // Puts the window where the drag has carried it with the pointer at `cursor`.
     void followDrag(QPoint cursor);
     // The drag becomes ours where the window manager has not taken the pointer after the hand-off.
     void takeBackDrag();
+    // Hands the drag from the press at `cursor` to the compositor's own loop; false where it has none.
+    bool startCompositorDrag(QPoint cursor);
     void endOwnDrag();
     // Where a drag is measured from: the left button's press (or where a drag came in), the
     // window's bounds then, and the zone that decides between moving and sizing.

@@ -29,6 +29,7 @@ struct X11Window {
     xcb_connection_t *connection = nullptr;
     xcb_window_t root = XCB_WINDOW_NONE;
     xcb_window_t window = XCB_WINDOW_NONE;
+    std::uint16_t width = 0, height = 0; // as the X server has it
 };
 
 // The X connection and window behind `window`, or no connection off X11.
@@ -42,6 +43,8 @@ X11Window x11Window(QWindow *window)
     if (!geometry)
         return {};
     w.root = geometry->root;
+    w.width = geometry->width;
+    w.height = geometry->height;
     return w;
 }
 
@@ -76,11 +79,32 @@ std::string windowManagerName(const X11Window &w)
                        std::size_t(xcb_get_property_value_length(nameReply.get())));
 }
 
-// Compositors whose X window manager places X windows itself and ignores the positions their
-// clients ask for once they are mapped.
-bool compositorPlacesWindows(const std::string &windowManager)
+// Compositors whose X window manager places X windows itself, known by the name it gives itself.
+Placement placementOf(const X11Window &w)
 {
-    return windowManager == "Weston WM" || windowManager == "wlroots wm";
+    if (!isXwayland(w.connection))
+        return Placement::Asked;
+    const std::string windowManager = windowManagerName(w);
+    if (windowManager == "Weston WM")
+        return Placement::Compositor;
+    if (windowManager == "wlroots wm")
+        return Placement::CompositorCentring;
+    return Placement::Asked;
+}
+
+bool leftButtonHeld(const X11Window &w)
+{
+    auto pointer = owned(xcb_query_pointer_reply(w.connection, xcb_query_pointer(w.connection, w.window), nullptr));
+    return pointer && (pointer->mask & XCB_BUTTON_MASK_1);
+}
+
+std::optional<QPoint> screenPosition(const X11Window &w)
+{
+    auto reply = owned(xcb_translate_coordinates_reply(
+        w.connection, xcb_translate_coordinates(w.connection, w.window, w.root, 0, 0), nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
 }
 
 void sendMoveResize(const X11Window &w, QPoint cursor, std::uint32_t direction)
@@ -109,11 +133,22 @@ std::uint32_t moveResizeDirection(Qt::Edges edges)
 } // namespace
 #endif
 
+Placement windowPlacement(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    if (const X11Window w = x11Window(window); w.connection)
+        return placementOf(w);
+#else
+    Q_UNUSED(window);
+#endif
+    return Placement::Asked;
+}
+
 DragWay dragWay(QWindow *window)
 {
 #ifdef WENDIMORE_HAVE_XCB
     if (const X11Window w = x11Window(window); w.connection && isXwayland(w.connection))
-        return compositorPlacesWindows(windowManagerName(w)) ? DragWay::Compositor : DragWay::Program;
+        return placementOf(w) == Placement::Asked ? DragWay::Program : DragWay::Compositor;
 #else
     Q_UNUSED(window);
 #endif
@@ -123,16 +158,39 @@ DragWay dragWay(QWindow *window)
 std::optional<QPoint> windowScreenPosition(QWindow *window)
 {
 #ifdef WENDIMORE_HAVE_XCB
-    if (const X11Window w = x11Window(window); w.connection) {
-        auto reply = owned(xcb_translate_coordinates_reply(
-            w.connection, xcb_translate_coordinates(w.connection, w.window, w.root, 0, 0), nullptr));
-        if (reply)
-            return QPoint(reply->dst_x, reply->dst_y);
-    }
+    if (const X11Window w = x11Window(window); w.connection)
+        return screenPosition(w);
 #else
     Q_UNUSED(window);
 #endif
     return std::nullopt;
+}
+
+void learnScreenPosition(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    const X11Window w = x11Window(window);
+    if (!w.connection)
+        return;
+    const std::optional<QPoint> place = screenPosition(w);
+    if (!place)
+        return;
+    // A sent configure event is taken at its word (a real one only says where the window is in
+    // its parent, the frame), and only the program's own connection listens for it.
+    xcb_configure_notify_event_t event{};
+    event.response_type = XCB_CONFIGURE_NOTIFY;
+    event.event = w.window;
+    event.window = w.window;
+    event.above_sibling = XCB_WINDOW_NONE;
+    event.x = std::int16_t(place->x());
+    event.y = std::int16_t(place->y());
+    event.width = w.width;
+    event.height = w.height;
+    xcb_send_event(w.connection, 0, w.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char *>(&event));
+    xcb_flush(w.connection);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges)
@@ -141,7 +199,7 @@ bool startSystemDrag(QWindow *window, QPoint cursor, Qt::Edges edges)
         return false;
 #ifdef WENDIMORE_HAVE_XCB
     if (const X11Window w = x11Window(window); w.connection) {
-        if (!windowManagerSupports(w, internAtom(w.connection, "_NET_WM_MOVERESIZE")))
+        if (!windowManagerSupports(w, internAtom(w.connection, "_NET_WM_MOVERESIZE")) || !leftButtonHeld(w))
             return false;
         // The button press gave this program the pointer (through XInput 2, which a core ungrab
         // leaves alone); while it holds it the window manager sees neither the pointer nor the
