@@ -23,9 +23,23 @@ namespace wendimore {
 namespace {
 
 // The dynamic property through which Qt's X11 platform takes the window types it writes first,
-// before those it derives from the window flags; 1 is the ordinary (normal) type.
+// before those it derives from the window flags, in its own order (the normal type first).
 constexpr char kWindowTypeProperty[] = "_q_xcb_wm_window_type";
-constexpr int kNormalType = 1;
+constexpr int kNormalType = 0x01;
+constexpr int kDialogType = 0x80;
+
+// Has Qt write those types now where they changed.
+void setWindowTypes(QWindow *window, int types)
+{
+    if (window->property(kWindowTypeProperty).toInt() == types)
+        return;
+    window->setProperty(kWindowTypeProperty, types);
+    // Qt writes the types whenever the flags change and whenever it makes the native window
+    // again; have it write them now, with a flag that changes nothing else on X11.
+    const Qt::WindowFlags flags = window->flags();
+    window->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
+    window->setFlags(flags);
+}
 
 // Leaves the taskbar and the pager out of the window's states: written into the property while
 // the window is unmapped, asked of the window manager once it is mapped.
@@ -66,15 +80,18 @@ void presentAsOrdinaryWindow(QWindow *window)
     xcb_connection_t *c = window ? x11ConnectionOf(window) : nullptr;
     if (!c)
         return;
-    if (window->property(kWindowTypeProperty).toInt() != kNormalType) {
-        window->setProperty(kWindowTypeProperty, kNormalType);
-        // Qt writes the types whenever the flags change and whenever it makes the native window
-        // again; have it write them now, with a flag that changes nothing else on X11.
-        const Qt::WindowFlags flags = window->flags();
-        window->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
-        window->setFlags(flags);
-    }
+    setWindowTypes(window, kNormalType);
     skipTaskbarAndPager(c, xcb_window_t(window->winId()));
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+void presentAsFloatingWindow(QWindow *window)
+{
+#ifdef WENDIMORE_HAVE_XCB
+    if (window && x11ConnectionOf(window))
+        setWindowTypes(window, kNormalType | kDialogType);
 #else
     Q_UNUSED(window);
 #endif

@@ -14,4 +14,11 @@ namespace wendimore {
 // afresh). Does nothing off X11.
 void presentAsOrdinaryWindow(QWindow *window);
 
+// Tells the window manager that `window`, the program's main window, may float like a dialog: its
+// first type stays the ordinary one, which window managers that go by the first type they know
+// keep to, and a dialog type follows, for which tiling compositors (Sway) float a window at its own
+// size instead of tiling it over the output. Call before it first maps (its show event). Does
+// nothing off X11.
+void presentAsFloatingWindow(QWindow *window);
+
 } // namespace wendimore

@@ -34,6 +34,9 @@ QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
 // The settings window's stored bounds are its outer bounds, frame included. Qt places a window by its
 // frame but sizes it by its inside, and learns the frame only after the window manager has framed the
 // shown window; this keeps the outer size across that moment and remembers the frame while hidden.
+// The bounds stored are those of the normal state: a size the window manager gives a maximised or
+// full-screen window, which is how a tiling compositor marks a window it tiles over the output
+// (Sway), would bring the window back that large but not tiled on any other desktop.
 class OuterBounds : public QObject {
 public:
     static OuterBounds &of(QWidget *window)
@@ -44,7 +47,7 @@ public:
         return *new OuterBounds(window);
     }
 
-    QRect bounds() const { return QRect(m_window->pos(), m_window->size() + m_frame); }
+    QRect bounds() const { return imposed() ? m_normal : current(); }
     void setWidth(int w) { m_window->resize(w - m_frame.width(), m_window->height()); }
     void setHeight(int h) { m_window->resize(m_window->width(), h - m_frame.height()); }
 
@@ -54,11 +57,21 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && m_window->isVisible())
             followFrame();
+        // The state changes before the window manager's bounds for it arrive (the window manager
+        // sets the state first), so the last normal bounds are still there to be kept.
+        if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && !imposed())
+            m_normal = current();
         return false;
     }
 
 private:
-    explicit OuterBounds(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    explicit OuterBounds(QWidget *window) : QObject(window), m_window(window), m_normal(current())
+    {
+        window->installEventFilter(this);
+    }
+
+    QRect current() const { return QRect(m_window->pos(), m_window->size() + m_frame); }
+    bool imposed() const { return m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
 
     void followFrame()
     {
@@ -72,6 +85,7 @@ private:
 
     QWidget *m_window;
     QSize m_frame{0, 0}; // what the frame adds to the inside, as last seen while shown
+    QRect m_normal;      // the outer bounds as last seen in the normal state
 };
 
 } // namespace

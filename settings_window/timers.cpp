@@ -5,6 +5,7 @@
 #include "clock/clock_window.h"
 #include "platform/date_texts.h"
 #include "platform/time_source.h"
+#include "platform/window_kind.h"
 #include "settings/clock_settings.h"
 
 namespace wendimore {
@@ -26,6 +27,9 @@ void TWendimoreForm::showStatusText()
 void TWendimoreForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The native window exists and is not mapped yet: a tiling compositor decides at the mapping
+    // whether it floats.
+    presentAsFloatingWindow(windowHandle());
     showStatusText();
 }
 

@@ -422,3 +422,25 @@ TEST_F(SettingsStore, PositionIsReadOnlyWhileTheSettingsWindowIsHidden)
     settings->ButtonLoadClick();
     EXPECT_EQ(settingsBounds(), QRect(50, 60, 600, 400));
 }
+
+TEST_F(SettingsStore, BoundsTheWindowManagerImposesAreNotSaved)
+{
+    // A tiling compositor marks the window it tiles over the whole output as maximised (Sway); the
+    // next start on another desktop would show the window that large, and not tiled.
+    for (const Qt::WindowState imposed : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        SCOPED_TRACE(imposed);
+        writeFile(settingsFile(), crlf({"[POSITION]", "Left=10", "Top=20", "Width=500", "Height=300"}));
+        start();
+        ASSERT_EQ(settingsBounds(), QRect(10, 20, 500, 300));
+        settings->setWindowState(imposed);
+        QCoreApplication::processEvents();
+        ASSERT_GT(settingsBounds().width(), 500) << "the platform gives the window the screen";
+
+        ASSERT_TRUE(settings->FormCloseQuery());
+        EXPECT_EQ(sectionLines(readFile(settingsFile()), "POSITION"),
+                  QStringList({"Left=10", "Top=20", "Width=500", "Height=300"}));
+        clock.reset();
+        settings.reset();
+        processValues() = ProcessValues{};
+    }
+}
