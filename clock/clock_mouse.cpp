@@ -161,7 +161,8 @@ void TForm2::takePlaceFromScreen()
 {
     // Qt learns it without a request to the compositor, which has put the window there already and
     // would answer a request by placing the window itself.
-    if (const std::optional<QPoint> place = windowScreenPosition(windowHandle()); place && *place != pos())
+    if (const std::optional<QPoint> place = windowScreenPosition(windowHandle());
+        place && *place != geometry().topLeft())
         learnScreenPosition(windowHandle());
 }
 

@@ -96,11 +96,11 @@ void TForm2::FormCreate()
 // Qt delivers the resize event, and so FormResize, inside resize() while the window shows.
 // Bounded here too, not only by the maximum size, so the size asked for and the size got agree
 // before any surface is made.
-void TForm2::setWidth(int v) { setBounds(QRect(pos(), QSize(boundedWidth(v), height()))); }
+void TForm2::setWidth(int v) { setBounds(QRect(Left(), Top(), boundedWidth(v), Height())); }
 
-void TForm2::setHeight(int v) { setBounds(QRect(pos(), QSize(width(), boundedHeight(v)))); }
+void TForm2::setHeight(int v) { setBounds(QRect(Left(), Top(), Width(), boundedHeight(v))); }
 
-void TForm2::setSize(int w, int h) { setBounds(QRect(pos(), QSize(boundedWidth(w), boundedHeight(h)))); }
+void TForm2::setSize(int w, int h) { setBounds(QRect(Left(), Top(), boundedWidth(w), boundedHeight(h))); }
 
 void TForm2::setBounds(const QRect &r)
 {
@@ -111,9 +111,7 @@ void TForm2::setBounds(const QRect &r)
     if (testAttribute(Qt::WA_Mapped) && windowPlacement(windowHandle()) == Placement::CompositorCentring
         && setBoundsThroughCompositor(windowHandle(), r))
         return;
-    if (r.size() == size())
-        move(r.topLeft());
-    else if (r.topLeft() == pos())
+    if (r.topLeft() == geometry().topLeft())
         resize(r.size());
     else
         setGeometry(r);

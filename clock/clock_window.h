@@ -30,13 +30,14 @@ public:
     // stay-on-top from what was loaded.
     void FormCreate();
 
-    // ---- bounds: a size setter runs the resize handler inside the call
-    int Left() const { return x(); }
-    int Top() const { return y(); }
+    // ---- bounds: a size setter runs the resize handler inside the call. The window's own bounds,
+    // without the frame a compositor may put a borderless window in for its shadow (Weston).
+    int Left() const { return geometry().x(); }
+    int Top() const { return geometry().y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void setLeft(int v) { setBounds(QRect(v, y(), width(), height())); }
-    void setTop(int v) { setBounds(QRect(x(), v, width(), height())); }
+    void setLeft(int v) { setBounds(QRect(v, Top(), Width(), Height())); }
+    void setTop(int v) { setBounds(QRect(Left(), v, Width(), Height())); }
     void setWidth(int v);
     void setHeight(int v);
     void setSize(int w, int h);
