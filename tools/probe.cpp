@@ -20,6 +20,10 @@
 //                                  that holds every row and column with a run of that colour (three
 //                                  pixels or more): a frame of that colour, not a compositor's stray
 //                                  pixels; fails when there is none
+//   probe spot RRGGBB X Y W H      prints "x y" of the point of the screen in that rectangle nearest
+//                                  its middle whose pixel and the pixels two around it all have that
+//                                  colour: a place to press on a window of that colour that shows
+//                                  there, whatever covers the rest of it; fails when there is none
 //   probe colours FILE X Y W H     the same of a picture saved before
 //   probe grabbed                  succeeds when some client holds the pointer (a drag in progress)
 //   probe target X Y W H           opens a plain magenta window at the bottom of the stack and prints
@@ -45,6 +49,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +347,29 @@ int main(int argc, char **argv)
         if (box.isEmpty())
             return 1;
         std::printf("%d %d %d %d\n", box.x(), box.y(), box.width(), box.height());
+        return 0;
+    }
+    if (args[0] == "spot" && args.size() == 6) {
+        const QRgb wanted = args[1].toUInt(nullptr, 16) & 0xFFFFFF;
+        const QRect area = QRect(args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt()) & shot.rect();
+        constexpr int kAround = 2;
+        const auto solid = [&](int x, int y) {
+            for (int dy = -kAround; dy <= kAround; ++dy)
+                for (int dx = -kAround; dx <= kAround; ++dx)
+                    if (!area.contains(x + dx, y + dy) || (shot.pixel(x + dx, y + dy) & 0xFFFFFF) != wanted)
+                        return false;
+            return true;
+        };
+        const QPoint middle = area.center();
+        std::optional<QPoint> best;
+        const auto distance = [&](QPoint p) { return (p - middle).manhattanLength(); };
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if ((!best || distance({x, y}) < distance(*best)) && solid(x, y))
+                    best = QPoint(x, y);
+        if (!best)
+            return 1;
+        std::printf("%d %d\n", best->x(), best->y());
         return 0;
     }
     if (args[0] == "pixel" && args.size() >= 3 && args.size() % 2 == 1) {

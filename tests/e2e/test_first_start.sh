@@ -37,7 +37,7 @@ esac
 
 # The settings window fills the middle third of the 1280 x 800 screen, frame included.
 check_outer_bounds "426 266 426 266" "settings window"
-settings_name=$("$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $8 == "NORMAL" { print $10; exit }')
+settings_name=$(app_window_line NORMAL | cut -f 10)
 [ "$settings_name" = "Wendimore" ] || fail "settings window title is '$settings_name', expected 'Wendimore'"
 
 left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
