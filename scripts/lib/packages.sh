@@ -21,8 +21,8 @@ PACKAGES_TEST=(
   dpkg-dev file desktop-file-utils appstream groff-base lintian
   fonts-noto-cjk
 )
-# The desktops the end-to-end tests run the clock under.
-PACKAGES_DESKTOPS=(openbox xfwm4 picom mutter kwin-wayland weston xwayland)
+# The desktops the end-to-end tests run the clock under (xhost lets root into Sway's Xwayland).
+PACKAGES_DESKTOPS=(openbox xfwm4 picom mutter kwin-wayland weston sway x11-xserver-utils xwayland)
 # The fuzzer and the sanitizer builds: clang with its runtime (added by ensure_sanitizer_packages,
 # which names it after the clang that is installed).
 PACKAGES_SANITIZE=(clang)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Wayland desktops for the end-to-end scripts; sourced by lib.sh, not run.
 #
-# E2E_WM=mutter|kwin|weston runs that compositor nested in the test's own Xvfb: it draws its whole
+# E2E_WM=mutter|kwin|weston|sway runs that compositor nested in the test's own Xvfb: it draws its whole
 # output into one window of the Xvfb and starts an Xwayland of its own, on which the program runs.
 # Input goes in through the Xvfb (xdotool there moves the compositor's pointer), and a picture of
 # the Xvfb shows exactly what the compositor composited.
@@ -27,7 +27,7 @@ DESKTOP_Y=0
 
 is_wayland_desktop() {
   case "${1:-}" in
-    mutter | kwin | weston) return 0 ;;
+    mutter | kwin | weston | sway) return 0 ;;
     *) return 1 ;;
   esac
 }
@@ -38,6 +38,11 @@ is_wayland_desktop() {
 desktop_isolate() {
   is_wayland_desktop "${E2E_WM:-}" || return 0
   [ -z "${E2E_ISOLATED:-}" ] || return 0
+  # Sway runs as a user of the test's own, which only root can make and become.
+  if [ "$E2E_WM" = sway ] && [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: Sway needs a user of its own, which only root can give it"
+    exit 77
+  fi
   local as_user=()
   [ "$(id -u)" -eq 0 ] || as_user=(--user --map-root-user)
   export E2E_ISOLATED=1
@@ -95,6 +100,15 @@ start_desktop() {
       command=(weston --backend=x11-backend.so --xwayland --use-pixman --socket=wayland-e2e
         --width="$DESKTOP_WIDTH" --height="$DESKTOP_HEIGHT" --idle-time=0)
       ;;
+    # Sway refuses to run as root; it runs as a user of the test's own. Its X11 backend draws the
+    # output into a window of the Xvfb and follows the Xvfb's pointer where it is.
+    sway)
+      make_desktop_user "$home" "$runtime"
+      printf '%s\n' 'output * bg #2a7f3f solid_color' "output X11-1 resolution ${DESKTOP_WIDTH}x${DESKTOP_HEIGHT}" \
+        'floating_modifier Mod4 normal' 'focus_follows_mouse yes' >"$home/config"
+      command=(setpriv --reuid="$DESKTOP_UID" --regid="$DESKTOP_UID" --init-groups
+        env WLR_BACKENDS=x11 WLR_RENDERER=pixman sway -c "$home/config")
+      ;;
     *)
       echo "unknown desktop '$name'" >&2
       exit 2
@@ -117,6 +131,18 @@ start_desktop() {
   case "$name" in
     mutter) XAUTHORITY=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1) ;;
     kwin) XAUTHORITY=$(ls "$runtime"/xauth_* 2>/dev/null | head -n 1) ;;
+    # Sway's Xwayland takes clients of its own user only: root (the program, the probe) is let in.
+    # The first client starts it. The program reaches Sway's command socket through SWAYSOCK, as
+    # every program started in a Sway session does.
+    sway)
+      if ! wait_until 60 "the Xwayland of sway on $DISPLAY to let root in" \
+        as_desktop_user env DISPLAY="$DISPLAY" xhost +si:localuser:root; then
+        cat "$E2E_DIR/wm.log" >&2
+        exit 1
+      fi
+      SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+      export SWAYSOCK
+      ;;
   esac
   [ -n "$XAUTHORITY" ] || unset XAUTHORITY
   # Xwayland starts on demand for some: the first client brings it up.
@@ -138,6 +164,31 @@ start_desktop() {
     outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH / 2)) $((DESKTOP_Y + DESKTOP_HEIGHT / 2))
     sleep 0.2
   fi
+}
+
+# make_desktop_user HOME RUNTIME: a user for the desktop, known only inside the test's mount
+# namespace (the machine's /etc/passwd and /etc/group stay as they are), who owns HOME and RUNTIME;
+# DESKTOP_UID is its id.
+DESKTOP_UID=""
+make_desktop_user() {
+  local uid=4242
+  while getent passwd "$uid" >/dev/null || getent group "$uid" >/dev/null; do
+    uid=$((uid + 1))
+  done
+  cp /etc/passwd "$E2E_DIR/passwd"
+  cp /etc/group "$E2E_DIR/group"
+  echo "wendimore-e2e:x:$uid:$uid::$1:/bin/sh" >>"$E2E_DIR/passwd"
+  echo "wendimore-e2e:x:$uid:" >>"$E2E_DIR/group"
+  mount --bind "$E2E_DIR/passwd" /etc/passwd && mount --bind "$E2E_DIR/group" /etc/group || exit 1
+  chown "$uid:$uid" "$1" "$2"
+  # The user passes through the test's folder to its own.
+  chmod 711 "$E2E_DIR"
+  DESKTOP_UID=$uid
+}
+
+# as_desktop_user COMMAND...: runs COMMAND as that user, with the environment as it is.
+as_desktop_user() {
+  setpriv --reuid="$DESKTOP_UID" --regid="$DESKTOP_UID" --init-groups "$@"
 }
 
 # new_x_display "BEFORE": prints the first display number not in BEFORE; fails when there is none.
