@@ -400,6 +400,8 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         QT_WARNING_POP
         if (!exposed.isEmpty())
             update(exposed);
+        if (m_placeOnceMapped && !exposed.isEmpty())
+            QTimer::singleShot(0, this, [this] { takeAskedPlace(0); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -454,6 +456,7 @@ void TForm2::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (QWindow *window = windowHandle())
         window->installEventFilter(this);
+    m_placeOnceMapped = currentBounds();
     // Once the window is mapped: a window Qt made again on the way lost what it was told before.
     QTimer::singleShot(0, this, [this] { presentAsOrdinaryWindow(windowHandle()); });
     // Shown afresh, the window starts from its plain background colour.
@@ -465,6 +468,22 @@ void TForm2::showEvent(QShowEvent *event)
     else
         applySystemLayers();
     FormResize();
+}
+
+void TForm2::takeAskedPlace(int attempt)
+{
+    constexpr int kAttempts = 20;
+    constexpr int kAttemptInterval = 100; // ms
+    const std::optional<QRect> asked = std::exchange(m_placeOnceMapped, std::nullopt);
+    if (!asked || windowPlacement(windowHandle()) != Placement::CompositorCentring)
+        return;
+    // Sway centres a window as it takes it in, once its first picture has arrived; its command then
+    // puts the window back where the settings place it. Until Sway has taken the window in, the
+    // command finds no window and is given again.
+    if (!setBoundsThroughCompositor(windowHandle(), *asked) && attempt < kAttempts) {
+        m_placeOnceMapped = asked;
+        QTimer::singleShot(kAttemptInterval, this, [this, attempt] { takeAskedPlace(attempt + 1); });
+    }
 }
 
 void TForm2::closeEvent(QCloseEvent *event)

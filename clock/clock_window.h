@@ -176,6 +176,10 @@ private:
     // Every change of the window's bounds goes here: where the compositor centres a window on each
     // place or size asked through X (Sway), the compositor's own commands change them in place.
     void setBounds(const QRect &r);
+    // Where the window asked to be when it was shown, until it is mapped: a compositor that centres
+    // every window it maps (Sway) is then asked to put it there.
+    std::optional<QRect> m_placeOnceMapped;
+    void takeAskedPlace(int attempt);
     // Puts the window where the drag has carried it with the pointer at `cursor`.
     void followDrag(QPoint cursor);
     // The drag becomes ours where the window manager has not taken the pointer after the hand-off.

@@ -25,7 +25,9 @@ compositor_places() { [ "$E2E_WM" = weston ] || [ "$E2E_WM" = sway ]; }
 # to be: a drag measured from the reported place instead of the pointer's place in the window took
 # the middle of the face for an edge.
 STORED="40 40"
-! compositor_places || STORED="400 300"
+[ "$E2E_WM" != weston ] || STORED="400 300"
+# Sway centres every window it maps; the clock asks it through its command socket to put it back.
+[ "$E2E_WM" != sway ] || STORED="150 120"
 
 start_display
 mkdir -p "$CONFIG_DIR"
@@ -174,6 +176,10 @@ if compositor_places; then
   wait_until 20 "the clock to be shown where the X server has it" eval 'near "$(shown_at)" "$(app_window UTILITY)"' || finish
   read -r x y w h <<<"$(shown_at)"
   [ "$w $h" = "200 200" ] || fail "the clock is shown at $w x $h, not 200 x 200"
+  if [ "$E2E_WM" = sway ]; then
+    check_at "150 120 200 200" "the stored place at the start"
+    read -r x y w h <<<"$(shown_at)"
+  fi
   check_at "$x $y 200 200" "where $E2E_WM put the clock"
   dx=100 dy=50
   [ "$x" -lt $((DESKTOP_WIDTH / 2 - 100)) ] || dx=-100

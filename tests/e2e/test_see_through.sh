@@ -33,7 +33,12 @@ if is_wayland_desktop "$E2E_WM"; then
   }
   FROZEN_TIME="@2024-05-01 10:29:50"
   start_app
-  wait_until 15 "the clock window" window_shown UTILITY || finish
+  if [ "$E2E_WM" = weston ]; then
+    wait_until 15 "the clock window" window_shown UTILITY || finish
+  else
+    # Where the settings place it; Sway, which centres the windows it maps, is asked to put it there.
+    wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+  fi
   bounding_shaped && fail "the clock has a window shape under $E2E_WM, which composites it"
   read -r CX CY _ <<<"$(app_window UTILITY)"
   # The compositor draws the pointer into its output: away from the clock.
