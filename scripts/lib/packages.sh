@@ -16,7 +16,7 @@ PACKAGES_HEADLESS=(xvfb xauth)
 # The tests: GoogleTest and Benchmark, the X tools the end-to-end tests drive and read the display
 # with, a frozen wall clock, a session bus, and what the install and package checks run.
 PACKAGES_TEST=(
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev ccache
   x11-utils xdotool libfaketime dbus dbus-x11
   dpkg-dev file desktop-file-utils appstream groff-base lintian
   fonts-noto-cjk

@@ -27,10 +27,10 @@ read -r left top <<<"$STORED"
 printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nStayOnTop9=1\r\nColor5=%s\r\n' \
   "$left" "$top" "$FRAME_SETTING" >"$INI"
 start_app
-wait_until 15 "the clock window" window_shown UTILITY || finish
-wait_until 10 "the settings window" window_shown NORMAL || finish
-CLOCK_ID=$(app_window_line UTILITY | cut -f 1)
-SETTINGS_ID=$(app_window_line NORMAL | cut -f 1)
+wait_until 15 "the clock window" window_shown clock || finish
+wait_until 10 "the settings window" window_shown settings || finish
+CLOCK_ID=$(app_window_line clock | cut -f 1)
+SETTINGS_ID=$(app_window_line settings | cut -f 1)
 
 # Both windows ask for their stored places as the user's own (USPosition).
 xprop -id "$CLOCK_ID" WM_NORMAL_HINTS | grep -q "user specified location: $left, $top" ||
@@ -50,7 +50,7 @@ near() {
 }
 
 clock_near() {
-  near "$(app_window UTILITY)" "$1"
+  near "$(app_window clock)" "$1"
 }
 
 # Where the picture shows the clock, in the compositor's coordinates.
@@ -66,7 +66,7 @@ shown_near() {
 
 # check_at "x y w h" WHAT: the X server and the picture both have the clock there.
 check_at() {
-  wait_until 5 "" clock_near "$1" || fail "$2: the clock is at '$(app_window UTILITY)', expected '$1'"
+  wait_until 5 "" clock_near "$1" || fail "$2: the clock is at '$(app_window clock)', expected '$1'"
   wait_until 5 "" shown_near "$1" || fail "$2: the picture shows the clock at '$(shown_at)', expected '$1'"
 }
 
@@ -114,8 +114,8 @@ if [ "$E2E_WM" = weston ]; then
   wander "$((x + dx + 150)) $((y + dy + 100))"
   wait_until 5 "" shown_near "$((x + dx)) $((y + dy)) 200 200" ||
     fail "a drag in the face: the picture shows the clock at '$(shown_at)', expected '$((x + dx)) $((y + dy)) 200 200'"
-  [ "$(app_window UTILITY | cut -d' ' -f3-4)" = "200 200" ] ||
-    fail "a drag in the face changed the size to $(app_window UTILITY | cut -d' ' -f3-4)"
+  [ "$(app_window clock | cut -d' ' -f3-4)" = "200 200" ] ||
+    fail "a drag in the face changed the size to $(app_window clock | cut -d' ' -f3-4)"
 else
   check_at "40 40 200 200" "the stored place at the start"
   # Kept above other windows, off the taskbar, and asking for no attention: it was started, not
@@ -144,7 +144,7 @@ else
   check_at "120 80 270 240" "a resize from the top-left corner, the free pointer moved on"
 fi
 
-read -r x y w h <<<"$(app_window UTILITY)"
+read -r x y w h <<<"$(app_window clock)"
 stop_app TERM 10 || finish
 bounds=$(sed -n -e 's/\r$//' -e '/^\[OPTION\]/,/^$/{/^\(Left0\|Top0\|Width0\|Height0\)=/p}' "$INI" | tr '\n' ' ')
 # Also where a compositor moved the clock without telling the program.

@@ -9,7 +9,7 @@ start_app
 
 # The clock is 200 x 200 at (0, 0); at 10:30:00 the hour hand points up-left, the minute hand down
 # and the second hand up.
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 15 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
 wait_until 10 "the hour hand to be painted" pixel_is 82 82 0000FF || finish
 
 check_pixel 140 60 FFFFFF "white background, upper right"
@@ -27,7 +27,7 @@ check_pixel 100 50 FF0000 "red second hand pointing up"
 "$PROBE" screenshot "$E2E_DIR/first_start.png" || fail "no screenshot"
 
 # The clock has no taskbar entry: its window type is one that taskbars skip, or it says so.
-clock_line=$(app_window_line UTILITY)
+clock_line=$(app_window_line clock)
 clock_types=$(cut -f 8 <<<"$clock_line")
 clock_states=$(cut -f 9 <<<"$clock_line")
 case "${clock_types%%,*}" in
@@ -37,7 +37,7 @@ esac
 
 # The settings window fills the middle third of the 1280 x 800 screen, frame included.
 check_outer_bounds "426 266 426 266" "settings window"
-settings_name=$("$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $8 == "NORMAL" { print $10; exit }')
+settings_name=$(app_window_line settings | cut -f 10)
 [ "$settings_name" = "Wendimore" ] || fail "settings window title is '$settings_name', expected 'Wendimore'"
 
 left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
@@ -59,7 +59,7 @@ others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
 sed -i -e 's/^Left=[0-9]*\r$/Left=100\r/' -e 's/^Top=[0-9]*\r$/Top=120\r/' \
   -e 's/^Width=[0-9]*\r$/Width=500\r/' -e 's/^Height=[0-9]*\r$/Height=300\r/' "$INI"
 start_app
-wait_until 15 "the clock window again at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 15 "the clock window again at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
 check_outer_bounds "100 120 500 300" "settings window on the next start"
 stop_app TERM 5 || finish
 saved=$(sed -n -e 's/\r$//' -e '/^\(Left\|Top\|Width\|Height\|Left0\|Top0\)=/p' "$INI" | tr '\n' ' ')

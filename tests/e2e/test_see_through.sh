@@ -18,7 +18,7 @@ start_display
 # manager it sees through by alpha and shapes only its input.
 bounding_shaped() {
   local id
-  id=$(app_window_line UTILITY | cut -f 1)
+  id=$(app_window_line clock | cut -f 1)
   xwininfo -shape -id "$id" | grep -q 'Window shape extents'
 }
 
@@ -33,9 +33,9 @@ if is_wayland_desktop "$E2E_WM"; then
   }
   FROZEN_TIME="@2024-05-01 10:29:50"
   start_app
-  wait_until 15 "the clock window" window_shown UTILITY || finish
+  wait_until 15 "the clock window" window_shown clock || finish
   bounding_shaped && fail "the clock has a window shape under $E2E_WM, which composites it"
-  read -r CX CY _ <<<"$(app_window UTILITY)"
+  read -r CX CY _ <<<"$(app_window clock)"
   # The compositor draws the pointer into its output: away from the clock.
   outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH - 10)) $((DESKTOP_Y + DESKTOP_HEIGHT - 10))
   sleep 2
@@ -68,7 +68,7 @@ same_as_before() {
 
 # The wall clock stands still: no tick changes a pixel, only the answer to an exposure can.
 start_app
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 15 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
 wait_until 10 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
 wait_until 10 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
 composited() { [ "$E2E_WM" = openbox-picom ] || [ "$E2E_WM" = xfwm4-compositor ]; }
@@ -98,7 +98,7 @@ stop_app TERM 5 || finish
 if composited; then
   printf '[OPTION]\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\nStayOnTop9=1\r\nAlphaBlend62=1\r\nAlphaBlendValue62=50\r\n' >"$INI"
   start_app
-  wait_until 15 "the translucent clock window" window_is UTILITY "0 0 200 200" || finish
+  wait_until 15 "the translucent clock window" window_is clock "0 0 200 200" || finish
   # The hour hand's blue, half over the magenta behind: about 80 00 FF.
   half_blue() { [[ "$("$PROBE" pixel 75 75)" =~ ^[6-9A].00FF$ ]]; }
   wait_until 10 "the hour hand half see-through (now $("$PROBE" pixel 75 75))" half_blue
@@ -144,7 +144,7 @@ check_see_through() {
 # From here the wall clock runs.
 FROZEN_TIME="@2024-05-01 10:29:50"
 start_app
-wait_until 15 "the clock window" window_is UTILITY "0 0 200 200" || finish
+wait_until 15 "the clock window" window_is clock "0 0 200 200" || finish
 check_see_through "under picom"
 stop_compositor
 check_see_through "picom gone"

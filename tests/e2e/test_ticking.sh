@@ -29,7 +29,7 @@ red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = 
 check_ticking() {
   local what=$1 before after
   shift
-  wait_until 15 "the clock window at (0, 0), $SIDE x $SIDE" window_is UTILITY "0 0 $SIDE $SIDE" || finish
+  wait_until 15 "the clock window at (0, 0), $SIDE x $SIDE" window_is clock "0 0 $SIDE $SIDE" || finish
   # Halfway along the hour hand, which points to half past ten.
   local on_hour=$((SIDE / 2 - SIDE / 8))
   wait_until 10 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish

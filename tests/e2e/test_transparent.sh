@@ -11,7 +11,7 @@ start_display
 start_target 0 0 300 300 || finish
 start_app
 
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 15 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
 wait_until 10 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
 wait_until 10 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
 

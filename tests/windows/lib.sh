@@ -3,6 +3,7 @@
 #   bash test_NAME.sh WIN_BUILD_DIR
 # from scripts/windows.sh, which has made the Wine prefix (WINEPREFIX) and started an Xvfb (DISPLAY).
 set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/drive.sh"
 
 if [ $# -lt 1 ] || [ ! -f "$1/wendimore.exe" ]; then
   echo "usage: $0 WIN_BUILD_DIR (the folder of a deployed wendimore.exe)" >&2
@@ -13,13 +14,7 @@ WIN_BUILD_DIR=$(readlink -f "$1")
 : "${DISPLAY:?run from scripts/windows.sh, which starts an Xvfb}"
 export WINEDEBUG=${WINEDEBUG:--all}
 
-WIN_E2E_FAILED=0
 WIN_E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wendimore-wine.XXXXXX")
-
-fail() {
-  echo "FAIL: $*" >&2
-  WIN_E2E_FAILED=1
-}
 
 # The roaming application-data folder of the prefix's user, as a Linux path.
 win_appdata() {
@@ -34,5 +29,5 @@ win_appdata() {
 win_finish() {
   timeout 60 wineserver -k >/dev/null 2>&1 || true
   rm -rf "$WIN_E2E_DIR"
-  exit "$WIN_E2E_FAILED"
+  exit "$DRIVE_FAILED"
 }

@@ -40,13 +40,8 @@ trap 'exit 143' TERM INT
 
 # await_window PATTERN: waits until a visible window whose name matches exists; prints its id.
 await_window() {
-  local id _
-  for _ in $(seq 1 120); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.5
-  done
-  return 1
+  wait_until 60 "" eval 'xdotool search --onlyvisible --name "$1" | grep -q .' || return 1
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
 # The processes of wendimore.exe in this test's Wine prefix (other prefixes may run their own).
@@ -67,12 +62,7 @@ stop_clocks() {
 # the program's end; the exit code of the one started here (CLOCK_PID) is CLOCK_STATUS.
 close_clock() {
   timeout 60 wine taskkill /im wendimore.exe >/dev/null 2>&1 || fail "taskkill could not reach wendimore.exe"
-  local _
-  for _ in $(seq 1 60); do
-    [ -z "$(clock_processes)" ] && break
-    sleep 0.5
-  done
-  if [ -n "$(clock_processes)" ]; then
+  if ! wait_until 30 "" eval '[ -z "$(clock_processes)" ]'; then
     fail "the clock did not end within 30 s of the close request"
     stop_clocks
   fi
@@ -188,7 +178,7 @@ fi
 timeout 60 wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is left"
 timeout 60 wine reg query "$VENDOR_KEY" >/dev/null 2>&1 && fail "the installer's registry key is left"
 [ -f "$SETTINGS" ] || fail "uninstalling removed the user's settings"
-[ "$WIN_E2E_FAILED" = 0 ] && echo "installed, started, closed and uninstalled; the user's settings stay"
+[ "$DRIVE_FAILED" = 0 ] && echo "installed, started, closed and uninstalled; the user's settings stay"
 
 cleanup
 trap - EXIT
