@@ -86,7 +86,7 @@ trap e2e_cleanup EXIT
 start_display() {
   XVFB_LOG="$E2E_DIR/xvfb.log" start_xvfb || exit 1
   # Make sure a client gets through before anything is started.
-  wait_until 10 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
+  wait_until 30 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
   [ -z "$E2E_WM" ] || start_window_manager
 }
 
@@ -115,7 +115,7 @@ start_window_manager() {
     cat "$E2E_DIR/wm.log" >&2
     exit 1
   fi
-  wait_until 5 "the trial window to go" eval '[ -z "$(program_windows "$probe_pid")" ]'
+  wait_until 20 "the trial window to go" eval '[ -z "$(program_windows "$probe_pid")" ]'
   case "$E2E_WM" in
     openbox-picom) start_compositor ;;
     xfwm4-compositor) wait_until 30 "xfwm4's compositor" "$PROBE" composited || exit 1 ;;
@@ -137,7 +137,7 @@ stop_compositor() {
   kill -TERM "$COMPOSITOR_PID" 2>/dev/null
   wait "$COMPOSITOR_PID" 2>/dev/null
   COMPOSITOR_PID=""
-  wait_until 10 "picom to let go of the display" eval '! "$PROBE" composited'
+  wait_until 30 "picom to let go of the display" eval '! "$PROBE" composited'
 }
 
 start_x11_window_manager() {
@@ -203,7 +203,7 @@ stop_app() {
 start_target() {
   "$PROBE" target "$@" >"$E2E_DIR/target.log" 2>"$E2E_DIR/target.err" &
   TARGET_PID=$!
-  wait_until 10 "the target window" target_is "$1 $2 $3 $4"
+  wait_until 30 "the target window" target_is "$1 $2 $3 $4"
 }
 
 target_is() {

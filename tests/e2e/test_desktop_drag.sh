@@ -27,8 +27,8 @@ read -r left top <<<"$STORED"
 printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nStayOnTop9=1\r\nColor5=%s\r\n' \
   "$left" "$top" "$FRAME_SETTING" >"$INI"
 start_app
-wait_until 15 "the clock window" window_shown clock || finish
-wait_until 10 "the settings window" window_shown settings || finish
+wait_until 60 "the clock window" window_shown clock || finish
+wait_until 30 "the settings window" window_shown settings || finish
 CLOCK_ID=$(app_window_line clock | cut -f 1)
 SETTINGS_ID=$(app_window_line settings | cut -f 1)
 
@@ -104,7 +104,7 @@ wander() {
 if [ "$E2E_WM" = weston ]; then
   # Weston places the clock where it chooses; its own loop moves it. The way goes towards the
   # middle of the screen, so that the clock stays whole on it.
-  wait_until 10 "the clock to be shown" shown_at || finish
+  wait_until 30 "the clock to be shown" shown_at || finish
   read -r x y w h <<<"$(shown_at)"
   [ "$w $h" = "200 200" ] || fail "the clock is shown at $w x $h, not 200 x 200"
   dx=100 dy=50

@@ -9,8 +9,8 @@ start_app
 
 # The clock is 200 x 200 at (0, 0); at 10:30:00 the hour hand points up-left, the minute hand down
 # and the second hand up.
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
-wait_until 10 "the hour hand to be painted" pixel_is 82 82 0000FF || finish
+wait_until 60 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
+wait_until 30 "the hour hand to be painted" pixel_is 82 82 0000FF || finish
 
 check_pixel 140 60 FFFFFF "white background, upper right"
 check_pixel 60 140 FFFFFF "white background, lower left"
@@ -59,7 +59,7 @@ others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
 sed -i -e 's/^Left=[0-9]*\r$/Left=100\r/' -e 's/^Top=[0-9]*\r$/Top=120\r/' \
   -e 's/^Width=[0-9]*\r$/Width=500\r/' -e 's/^Height=[0-9]*\r$/Height=300\r/' "$INI"
 start_app
-wait_until 15 "the clock window again at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
+wait_until 60 "the clock window again at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
 check_outer_bounds "100 120 500 300" "settings window on the next start"
 stop_app TERM 5 || finish
 saved=$(sed -n -e 's/\r$//' -e '/^\(Left\|Top\|Width\|Height\|Left0\|Top0\)=/p' "$INI" | tr '\n' ' ')

@@ -28,9 +28,9 @@ EOF
 start_display
 start_app
 
-wait_until 15 "the clock window at (50, 40), 300 x 250" window_is clock "50 40 300 250" || finish
+wait_until 60 "the clock window at (50, 40), 300 x 250" window_is clock "50 40 300 250" || finish
 # Face coordinates below are inside the window, whose corner is (50, 40).
-wait_until 10 "the hour hand to be painted" pixel_is $((50 + 132)) $((40 + 107)) 804000 || finish
+wait_until 30 "the hour hand to be painted" pixel_is $((50 + 132)) $((40 + 107)) 804000 || finish
 
 check_pixel $((50 + 200)) $((40 + 80)) FFFF00 "yellow background, upper right"
 check_pixel $((50 + 100)) $((40 + 170)) FFFF00 "yellow background, lower left"

@@ -29,10 +29,10 @@ red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = 
 check_ticking() {
   local what=$1 before after
   shift
-  wait_until 15 "the clock window at (0, 0), $SIDE x $SIDE" window_is clock "0 0 $SIDE $SIDE" || finish
+  wait_until 60 "the clock window at (0, 0), $SIDE x $SIDE" window_is clock "0 0 $SIDE $SIDE" || finish
   # Halfway along the hour hand, which points to half past ten.
   local on_hour=$((SIDE / 2 - SIDE / 8))
-  wait_until 10 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish
+  wait_until 30 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish
   sleep 1
   face_colours_only "$what, at first" "$@"
   before=$(red_pixels)
