@@ -3,8 +3,8 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
-#include "platform/system_move_size.h"
-#include "platform/window_drag.h"
+#include "native/system_move_size.h"
+#include "native/window_drag.h"
 #include "settings_window/settings_window.h"
 
 #include <QCursor>

@@ -4,7 +4,7 @@
 // every 100 ms onto its own persistent surface.
 #include "clock/clock_renderer.h"
 #include "clock/transparency_shape.h"
-#include "platform/window_shape.h"
+#include "native/window_shape.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 

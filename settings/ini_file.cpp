@@ -2,7 +2,7 @@
 #include "settings/ini_file.h"
 
 #include "platform/files.h"
-#include "platform/text_case.h"
+#include "base/text_case.h"
 
 namespace wendimore {
 

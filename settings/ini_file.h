@@ -2,7 +2,7 @@
 #pragma once
 // The settings file: INI text read into sections of key lines and written back whole.
 // Sections that the program does not know survive a save with all their lines, in their order.
-#include "platform/expected.h"
+#include "base/expected.h"
 
 #include <optional>
 #include <string>

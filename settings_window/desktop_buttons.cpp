@@ -4,10 +4,10 @@
 
 #include "clock/clock_window.h"
 #include "desktop/desktop_integration.h"
-#include "platform/date_texts.h"
+#include "base/date_texts.h"
 #include "platform/paths.h"
-#include "platform/text_case.h"
-#include "platform/time_source.h"
+#include "base/text_case.h"
+#include "base/time_source.h"
 #include "ui/prompts.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"
-#include "platform/random.h"
+#include "base/random.h"
 #include "settings/clock_settings.h"
 #include "ui/prompts.h"
 #include "ui/system_colours.h"

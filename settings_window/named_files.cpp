@@ -3,7 +3,7 @@
 #include "settings_window/settings_window.h"
 
 #include "platform/files.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 #include "ui/prompts.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,9 @@
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"
-#include "platform/date_texts.h"
-#include "platform/time_source.h"
+#include "base/date_texts.h"
+#include "platform/user_locale.h"
+#include "base/time_source.h"
 #include "settings/clock_settings.h"
 
 namespace wendimore {

@@ -6,7 +6,7 @@
 #include "clock/clock_window.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "platform/time_source.h"
+#include "base/time_source.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
 #include "tests/support/stand_ins.h"

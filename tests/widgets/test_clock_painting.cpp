@@ -4,7 +4,7 @@
 #include "tests/support/app_fixture.h"
 
 #include "clock/transparency_shape.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 #include "ui/image_canvas.h"
 #include "ui/system_colours.h"
 

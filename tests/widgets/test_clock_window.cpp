@@ -4,7 +4,7 @@
 #include "tests/widgets/widget_events.h"
 
 #include "clock/hit_zone.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,8 @@
 #include "tests/support/app_fixture.h"
 #include "tests/widgets/widget_events.h"
 
-#include "platform/date_texts.h"
+#include "base/date_texts.h"
+#include "platform/user_locale.h"
 #include "settings/clock_settings.h"
 #include "ui/controls_grid.h"
 
