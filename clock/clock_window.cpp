@@ -2,15 +2,15 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
+#include "base/time_source.h"
+#include "commands/commands.h"
 #include "native/compositing.h"
 #include "native/layered_window.h"
-#include "base/time_source.h"
 #include "native/window_alpha.h"
 #include "native/window_kind.h"
 #include "native/window_pixels.h"
 #include "native/window_shape.h"
 #include "settings/clock_settings.h"
-#include "settings_window/settings_window.h"
 #include "ui/image_canvas.h"
 #include "ui/screen_bounds.h"
 #include "ui/system_colours.h"
@@ -30,8 +30,10 @@
 
 namespace wendimore {
 
-TForm2::TForm2(TWendimoreForm &settings)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_settings(settings)
+TForm2::TForm2(Commands &commands, const ClockStart &start)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_commands(commands),
+      m_start(start)
 {
     setObjectName(QStringLiteral("Form2"));
     // Closing the clock only hides it; the program ends with the settings window.
@@ -41,7 +43,7 @@ TForm2::TForm2(TWendimoreForm &settings)
     // A window with an alpha channel where the system sees through by alpha (platform/window_alpha):
     // an opaque clock without a compositing manager keeps the plain visual, which the X server need
     // not compose for it. Decided before the native window is made.
-    if (clockWindowWantsAlphaChannel(settings.RadioButton72->isChecked()))
+    if (clockWindowWantsAlphaChannel(start.seeThrough))
         setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
@@ -53,36 +55,40 @@ TForm2::TForm2(TWendimoreForm &settings)
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 
-TForm2::~TForm2() { forgetWindowPixels(windowHandle()); }
+TForm2::~TForm2()
+{
+    // The commands outlive the window: what they would run of it goes with it.
+    for (MenuItem *own : {m_commands.maximize, m_commands.copyPicture, m_commands.savePicture})
+        own->onClick = nullptr;
+    forgetWindowPixels(windowHandle());
+}
 
 void TForm2::FormCreate()
 {
-    TWendimoreForm &s = m_settings;
-    const ProcessValues &start = processValues();
+    const ClockStart &start = m_start;
     // The position is the user's, (0, 0) included: a window created as moved tells the window
     // manager so (USPosition), where it would otherwise place a window left at the origin itself.
     setAttribute(Qt::WA_Moved);
     // Kept above or not from the start: a change of that flag after the native window exists makes
     // Qt create the window again when it shows.
-    setStayOnTop(s.CheckBox91->isChecked());
+    setStayOnTop(P1StayOnTop->ticked());
     // The native window exists from here on.
     winId();
     presentAsOrdinaryWindow(windowHandle());
-    setLeft(start.clockStartBounds.left());
-    setWidth(start.clockStartBounds.width());
-    setTop(start.clockStartBounds.top());
-    setHeight(start.clockStartBounds.height());
-    setColor(s.Panel7->colour());
+    setLeft(start.bounds.left());
+    setWidth(start.bounds.width());
+    setTop(start.bounds.top());
+    setHeight(start.bounds.height());
+    setColor(start.colour);
     setTransparentColorValue(Color());
-    setTransparentColor(s.RadioButton72->isChecked());
-    setAlphaBlend(s.CheckBox62->isChecked());
-    setAlphaBlendValue(s.SpinEdit62->value() * 255 / 100);
+    setTransparentColor(start.seeThrough);
+    setAlphaBlend(start.translucent);
+    setAlphaBlendValue(start.opacity);
 
-    if (start.showBothAtStart)
+    // The settings window shows in this mode once the clock is made (Application::createWindows).
+    if (start.showBoth)
         P1ShowBoth->setTicked(true);
-    if (P1ShowBoth->ticked())
-        s.show();
-    if (start.maximizeAtStart)
+    if (start.maximize)
         P1Maximize->setTicked(true);
     if (P1Maximize->ticked()) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -297,11 +303,17 @@ void TForm2::FormResize()
         return;
     const int w = width();
     m_measures = computeHandMeasures(w, height(), m_face.hands);
-    m_settings.showClockSize(w);
+    reportSize(w);
     if (m_face.square && height() != width()) {
         setWidth(height());
-        m_settings.showClockSize(width(), height());
+        reportSize(width(), height());
     }
+}
+
+void TForm2::reportSize(int width, std::optional<int> height)
+{
+    if (sizeReport)
+        sizeReport(width, height);
 }
 
 QImage TForm2::blankSurface() const

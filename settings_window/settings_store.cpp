@@ -92,10 +92,10 @@ void TWendimoreForm::bindSettings()
                          },
                          [setEdge](std::int64_t v) { (processValues().clockStartBounds.*setEdge)(int(v)); }};
     };
-    const auto tick = [this](MenuItem *TForm2::*item, bool ProcessValues::*atStart) {
+    const auto tick = [this](MenuItem *item, bool ProcessValues::*atStart) {
         return HeldValue{
             Holder::MenuTick,
-            [this, item, atStart] { return std::int64_t(Form2 ? (Form2->*item)->ticked() : processValues().*atStart); },
+            [this, item, atStart] { return std::int64_t(Form2 ? item->ticked() : processValues().*atStart); },
             [atStart](std::int64_t v) { processValues().*atStart = v != 0; }};
     };
     b.bind("Left0", bound(&QRect::left, &QRect::moveLeft));
@@ -137,8 +137,8 @@ void TWendimoreForm::bindSettings()
     b.bind("StayOnTop9", CheckBox91);
     b.bind("Square9", CheckBox92);
     b.bind("ShowHint9", CheckBox93);
-    b.bind("ShowBoth9", tick(&TForm2::P1ShowBoth, &ProcessValues::showBothAtStart));
-    b.bind("Maximize9", tick(&TForm2::P1Maximize, &ProcessValues::maximizeAtStart));
+    b.bind("ShowBoth9", tick(m_commands.showBoth, &ProcessValues::showBothAtStart));
+    b.bind("Maximize9", tick(m_commands.maximize, &ProcessValues::maximizeAtStart));
     b.bind("LastPage1", PageControl1);
     b.bind("LastPage2", PageControl2);
     // A key left out or bound to the wrong kind of control would be lost silently at every save.
