@@ -38,52 +38,6 @@ trap cleanup EXIT
 # A timeout's TERM ends the script through its EXIT trap too, so no read-only mount is left behind.
 trap 'exit 143' TERM INT
 
-# await_window PATTERN: waits until a visible window whose name matches exists; prints its id.
-await_window() {
-  local id _
-  for _ in $(seq 1 120); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.5
-  done
-  return 1
-}
-
-# The processes of wendimore.exe in this test's Wine prefix (other prefixes may run their own).
-clock_processes() {
-  local pid
-  for pid in $(pgrep -f 'wendimore\.exe'); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-  done
-  return 0
-}
-
-stop_clocks() {
-  local pid
-  for pid in $(clock_processes); do kill "$pid" 2>/dev/null; done
-}
-
-# close_clock: the close request the system sends to each window of the program (WM_CLOSE), then
-# the program's end; the exit code of the one started here (CLOCK_PID) is CLOCK_STATUS.
-close_clock() {
-  timeout 60 wine taskkill /im wendimore.exe >/dev/null 2>&1 || fail "taskkill could not reach wendimore.exe"
-  local _
-  for _ in $(seq 1 60); do
-    [ -z "$(clock_processes)" ] && break
-    sleep 0.5
-  done
-  if [ -n "$(clock_processes)" ]; then
-    fail "the clock did not end within 30 s of the close request"
-    stop_clocks
-  fi
-  CLOCK_STATUS=0
-  if [ -n "$CLOCK_PID" ]; then
-    wait "$CLOCK_PID"
-    CLOCK_STATUS=$?
-    CLOCK_PID=""
-  fi
-}
-
 # Makes FOLDER read-only for the Wine processes: a read-only bind mount as root (whom permissions
 # do not stop), the permissions otherwise.
 make_read_only() {
