@@ -78,6 +78,23 @@ close_clock() {
   fi
 }
 
+# The Windows path of a file in the prefix's drive C:.
+win_path() {
+  local inside=${1#"$WINEPREFIX/drive_c/"}
+  echo "C:\\${inside//\//\\}"
+}
+
+# Runs what follows under a Japanese Windows (ANSI code page 932): Wine takes its locale from the
+# environment, and only from a locale that glibc has; one is built into the build folder where the
+# system lacks it.
+win_japanese_locale() {
+  if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8'; then
+    export LOCPATH="$WIN_BUILD_DIR/locales"
+    [ -d "$LOCPATH/ja_JP.UTF-8" ] || { mkdir -p "$LOCPATH" && localedef -i ja_JP -f UTF-8 "$LOCPATH/ja_JP.UTF-8"; } || return 1
+  fi
+  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 2>/dev/null # bash itself has not read LOCPATH
+}
+
 # Ends every Wine program of the prefix and the script: 0 when no check failed.
 win_finish() {
   timeout 60 wineserver -k >/dev/null 2>&1 || true
