@@ -4,6 +4,7 @@
 
 #include "build_config.h"
 #include "clock/clock_window.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "base/random.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QScreen>
 #include <chrono>
-#include <cstdio>
 
 namespace wendimore {
 
@@ -363,7 +363,7 @@ void TWendimoreForm::closeForSignal()
     // Whoever sent the signal learns from the exit status that the settings were not saved.
     m_exitCode = error.isEmpty() ? 0 : 1;
     if (!error.isEmpty())
-        std::fprintf(stderr, "wendimore: %s\n", error.toLocal8Bit().constData());
+        printText(StandardStream::Error, QStringLiteral("wendimore: %1\n").arg(error));
     if (Form2)
         Form2->close();
     hide();
