@@ -78,9 +78,7 @@ TEST_F(ClockPainting, TicksEndOnTheFullRepaintsPixelsAndShape)
     const bool systemLeavesKeyOut = QGuiApplication::platformName() == QLatin1String("windows");
     for (const TickRunCase &c : cases) {
         SCOPED_TRACE(c.name);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         startWith(c.options);
         now = QDateTime(QDate(2024, 5, 1), QTime(9, 59, 52));
         QImage reference = clock->surface();

@@ -544,9 +544,7 @@ TEST_F(FolderNames, EveryScriptServesTheSettingsTheSamplesAndTheReset)
 {
     for (const ScriptName &c : kScriptNames) {
         SCOPED_TRACE(c.script);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         prompts.notices.clear();
         prompts.errors.clear();
         const QString name = QString::fromUtf8(c.name);

@@ -383,9 +383,7 @@ TEST_F(SettingsStore, CloseWhileALoadReportsAnErrorSavesTheWholeLoad)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         QFile::remove(settingsFile());
         QFile::remove(resetSource());
         prompts.errors.clear();
