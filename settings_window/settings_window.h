@@ -212,10 +212,11 @@ public:
     // turned by Timer3 at either end of SpinEdit62's range.
     int alphaStep = 1;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -235,6 +236,8 @@ private:
     bool clockShowing() const;
     void watchFaceControls();
     void showStatusText();
+    // Grows the window, as it opens, to the size at which its controls fit.
+    void openAtFittingSize();
     void pushFaceSettings();
 
     TForm2 *Form2 = nullptr;

@@ -107,11 +107,12 @@ wait_until() {
   done
 }
 
-# Starts Xvfb on a display number it picks itself, so parallel runs never collide; exports DISPLAY.
-# Without -noreset the server resets whenever its last client leaves and turns away whoever
-# connects in that moment.
+# start_display [SERVER OPTION...]: starts Xvfb on a display number it picks itself, so parallel
+# runs never collide; exports DISPLAY. XVFB_SCREEN sets the screen (1280x800x24). Without -noreset
+# the server resets whenever its last client leaves and turns away whoever connects in that moment.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x800x24}" -nolisten tcp -noreset "$@" \
+    3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
   XVFB_PID=$!
   if ! wait_until 10 "Xvfb to start" grep -q '[0-9]' "$E2E_DIR/display"; then
     cat "$E2E_DIR/xvfb.log" >&2
@@ -307,23 +308,42 @@ check_geometry() {
 }
 
 # check_outer_bounds "x y w h" WHAT: the outer bounds of the settings window, once the window manager
-# (if any) has framed it. A size below what the window's layout allows is raised to that minimum;
-# OUTER_W and OUTER_H are set to the size expected.
+# (if any) has framed it. A size below the one at which its controls fit (measure_settings_fit,
+# when it ran) is raised to that; OUTER_W and OUTER_H are set to the size expected.
 check_outer_bounds() {
-  local want=$1 what=$2 x y w h
-  read -r x y w h <<<"$want"
-  OUTER_W=$w OUTER_H=$h
+  local x y w h
+  read -r x y w h <<<"$1"
+  OUTER_W=$((w > ${FIT_OUTER_W:-0} ? w : ${FIT_OUTER_W:-0}))
+  OUTER_H=$((h > ${FIT_OUTER_H:-0} ? h : ${FIT_OUTER_H:-0}))
   # The frame reaches its final size a moment after the window shows.
-  wait_until 5 "" frame_is NORMAL "$want" && return
-  local id min_w min_h inner_w inner_h outer_w outer_h
-  id=$(app_window_line NORMAL | cut -f 1)
-  read -r min_w min_h < <(xprop -id "$id" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')
-  read -r _ _ inner_w inner_h <<<"$(app_window NORMAL)"
-  read -r _ _ outer_w outer_h <<<"$(app_frame NORMAL)"
-  w=$(( w > min_w + outer_w - inner_w ? w : min_w + outer_w - inner_w ))
-  h=$(( h > min_h + outer_h - inner_h ? h : min_h + outer_h - inner_h ))
-  OUTER_W=$w OUTER_H=$h
-  check_frame NORMAL "$x $y $w $h" "$what (the size raised to the window's minimum)"
+  wait_until 5 "" frame_is NORMAL "$x $y $OUTER_W $OUTER_H" && return
+  check_frame NORMAL "$x $y $OUTER_W $OUTER_H" "$2"
+}
+
+# settings_framed: the settings window shows, in its frame where a window manager frames it.
+settings_framed() {
+  local inside frame
+  inside=$(app_window NORMAL)
+  frame=$(app_frame NORMAL)
+  [ -n "$inside" ] && { [ -z "$E2E_WM" ] || [ "$(cut -d' ' -f3- <<<"$frame")" != "$(cut -d' ' -f3- <<<"$inside")" ]; }
+}
+
+# measure_settings_fit: the size at which the settings window's controls fit, the least it opens at,
+# found by a start with a stored size of one pixel, in a configuration folder of its own: FIT_W and
+# FIT_H are the size of its inside, FIT_OUTER_W and FIT_OUTER_H of its frame (the window itself on a
+# bare display).
+measure_settings_fit() {
+  local home=$XDG_CONFIG_HOME
+  export XDG_CONFIG_HOME="$E2E_DIR/fit-config"
+  mkdir -p "$XDG_CONFIG_HOME${CONFIG_DIR#"$home"}"
+  printf '[POSITION]\r\nLeft=0\r\nTop=0\r\nWidth=1\r\nHeight=1\r\n' >"$XDG_CONFIG_HOME${INI#"$home"}"
+  start_app
+  XDG_CONFIG_HOME=$home
+  # Grown before it maps, its inside keeps that size when the frame comes.
+  wait_until 15 "the settings window at the size where its controls fit" settings_framed || return 1
+  read -r _ _ FIT_W FIT_H <<<"$(app_window NORMAL)"
+  read -r _ _ FIT_OUTER_W FIT_OUTER_H <<<"$(app_frame NORMAL)"
+  stop_app TERM 5
 }
 
 # check_frame TYPE "x y w h" WHAT: the outer bounds of that window.
@@ -408,8 +428,10 @@ program_section() {
 }
 
 # default_file_text LEFT0 TOP0 WIDTH0 HEIGHT0: the settings file as check_file_text expects it when
-# every setting is at its default but the clock's bounds, the settings window in its default place.
+# every setting is at its default but the clock's bounds, the settings window in its default place
+# at its default size, or where its controls fit (measure_settings_fit, when it ran) if that is more.
 default_file_text() {
-  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=426\nHeight=266\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
-    "$(program_section "$INI")" "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
+  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=%s\nHeight=%s\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
+    "$(program_section "$INI")" $((426 > ${FIT_OUTER_W:-0} ? 426 : ${FIT_OUTER_W:-0})) \
+    $((266 > ${FIT_OUTER_H:-0} ? 266 : ${FIT_OUTER_H:-0})) "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
 }
