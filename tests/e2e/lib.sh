@@ -208,10 +208,11 @@ window_managed() {
   [ -n "$id" ] && xprop -id "$id" WM_STATE | grep -q 'window state'
 }
 
-# Starts the program with the frozen wall clock; its output goes to app.out and app.err.
+# Starts the program with the frozen wall clock (with FROZEN_TIME empty, the clock libfaketime reads
+# from FAKETIME_TIMESTAMP_FILE); its output goes to app.out and app.err.
 start_app() {
   APP_STATUS=""
-  LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$FROZEN_TIME" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  env ${FROZEN_TIME:+"FAKETIME=$FROZEN_TIME"} LD_PRELOAD="$FAKETIME_LIB" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
   APP_PID=$!
 }
