@@ -40,7 +40,7 @@ TForm2::TForm2(Commands &commands, const ClockStart &start)
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // A window with an alpha channel where the system sees through by alpha (platform/window_alpha):
+    // A window with an alpha channel where the system sees through by alpha (native/window_alpha):
     // an opaque clock without a compositing manager keeps the plain visual, which the X server need
     // not compose for it. Decided before the native window is made.
     if (clockWindowWantsAlphaChannel(start.seeThrough))
@@ -367,7 +367,7 @@ void TForm2::Timer1Timer()
         ImageCanvas canvas(m_surface, whole ? QRegion() : changed);
         paintFace(canvas, w, h, face, m_measures, now);
     }
-    m_lastTick = LastTick{face, m_measures, size(), ends};
+    m_lastTick = LastTick{face, m_measures, size(), ends, now};
     if (m_seeThrough != SeeThrough::Off)
         updateShape(changed);
     sendToScreen(changed);
@@ -383,19 +383,39 @@ void TForm2::sendToScreen(const QRegion &area)
     update(area);
 }
 
+void TForm2::repaintExposed(const QRegion &area)
+{
+    fitSurface();
+    // A fill of the whole background leaves nothing of earlier ticks: the surface already holds
+    // just the last tick's face, and every exposure a see-through clock gets is answered from it.
+    const FaceSettings &face = m_lastTick ? m_lastTick->face : m_face;
+    if (brushStyleForPattern(face.pattern) == BrushStyle::Solid)
+        return;
+    // The clear and hatch patterns keep the hands of earlier ticks until the system repaints: the
+    // plain background, then the last tick's face, which the next tick goes on from.
+    ImageCanvas canvas(m_surface, area);
+    canvas.setBrushColor(m_lastTick ? face.backgroundColour : m_colour);
+    canvas.fillRect(0, 0, width(), height());
+    if (m_lastTick)
+        paintFace(canvas, width(), height(), face, m_lastTick->measures, m_lastTick->time);
+}
+
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    // Whatever the system exposes (the window was uncovered, a menu over it closed) shows what was
-    // painted. Qt would answer from its backing store, which the ticks pass by: the area is
-    // painted from the surface first. The exposures that a tick's own shape change causes never
-    // come here (reshapeWindowPart): that tick sends those pixels itself.
+    // Whatever the system exposes (the window was uncovered, a menu over it closed) is repainted
+    // as the system repaints: Qt would answer from its backing store, which the ticks pass by, so
+    // the area is painted afresh on the surface and shown from there. The exposures that a tick's
+    // own shape change causes never come here (reshapeWindowPart): that tick sends those pixels
+    // itself.
     if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible()) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent *>(event)->region() & rect();
         QT_WARNING_POP
-        if (!exposed.isEmpty())
+        if (!exposed.isEmpty()) {
+            repaintExposed(exposed);
             update(exposed);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

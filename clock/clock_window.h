@@ -141,6 +141,8 @@ private:
     void clearSurface();
     // Shows what the surface holds in `area`.
     void sendToScreen(const QRegion &area);
+    // What the system's repaint of `area` leaves on the surface: no hand of an earlier tick.
+    void repaintExposed(const QRegion &area);
     // Brings the surface to the window's size, keeping what was painted. The surface follows the
     // window when it is next painted or read, not at every resize: a burst of wheel notches
     // resizes the window hundreds of times between two ticks.
@@ -155,6 +157,7 @@ private:
         HandMeasures measures;
         QSize size;
         HandEnds ends;
+        TimeOfDay time;
     };
     std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;

@@ -13,7 +13,7 @@ namespace wendimore {
 // window follows the pointer meanwhile and the application's timers and repaints go on. `local` is
 // the pointer's position in the window. The mouse capture of the button press is released first.
 // Returns false where no loop ran to the release: where the system has no such loops that a
-// program waits for (X11 and Wayland hand a drag to the window manager, platform/window_drag),
+// program waits for (X11 and Wayland hand a drag to the window manager, native/window_drag),
 // where it declined to start one, or where the loop was cancelled while the button is still held
 // (another window was activated); the caller then goes on with the drag itself.
 bool runSystemMoveSize(QWindow *window, int zone, QPoint local);

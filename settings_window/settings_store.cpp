@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
 
 namespace wendimore {
@@ -30,6 +31,32 @@ namespace {
 QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
+
+// Where an edge at `start` goes when the extent behind it, now `extent` long, has grown by `growth`:
+// back so that the growth ends no further past `workEnd` than the window did before, but not past
+// `workStart`.
+int pulledBack(int start, int extent, int growth, int workStart, int workEnd)
+{
+    const int back = std::clamp(start + extent - workEnd, 0, growth);
+    return std::max(start - back, std::min(start, workStart));
+}
+
+// The window never opens smaller than the size at which its controls fit, whatever size was
+// stored or came from the work area (a third of a small screen at 192 dpi cuts its captions). The
+// growth does not carry it further off its work area: at 192 dpi a third of the way in leaves less
+// room than the window needs.
+void growToFit(QWidget *window, QSize inside, QSize frame)
+{
+    const QSize fitting = inside.expandedTo(window->minimumSizeHint());
+    const QSize growth = fitting - inside;
+    const QRect work = window->screen()->availableGeometry();
+    const QPoint at = window->pos();
+    window->move(pulledBack(at.x(), fitting.width() + frame.width(), growth.width(), work.left(),
+                            work.left() + work.width()),
+                 pulledBack(at.y(), fitting.height() + frame.height(), growth.height(), work.top(),
+                            work.top() + work.height()));
+    window->resize(fitting);
+}
 
 // The settings window's stored bounds are its outer bounds, frame included. Qt places a window by its
 // frame but sizes it by its inside, and learns the frame only after the window manager has framed the
@@ -67,7 +94,7 @@ private:
             return;
         const QSize outer = m_window->size() + m_frame;
         m_frame = frame;
-        m_window->resize(outer - frame);
+        growToFit(m_window, outer - frame, frame);
     }
 
     QWidget *m_window;
@@ -278,6 +305,15 @@ QString TWendimoreForm::SaveSettings(const std::string &path)
     if (const std::optional<std::string> error = ini.save(path))
         return QString::fromStdString(*error);
     return {};
+}
+
+void TWendimoreForm::openAtFittingSize()
+{
+    // Measured as it will show; the status text was set just now, and a new text asks for no
+    // layout by itself.
+    ensurePolished();
+    StatusPanel->updateGeometry();
+    growToFit(this, size(), frameGeometry().size() - size());
 }
 
 void TWendimoreForm::ApplySettings()

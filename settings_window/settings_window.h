@@ -220,10 +220,11 @@ public:
     // turned by Timer3 at either end of SpinEdit62's range.
     int alphaStep = 1;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -244,6 +245,8 @@ private:
     bool clockShowing() const;
     void watchFaceControls();
     void showStatusText();
+    // Grows the window, as it opens, to the size at which its controls fit.
+    void openAtFittingSize();
     void pushFaceSettings();
 
     Commands m_commands;

@@ -24,10 +24,15 @@ void TWendimoreForm::showStatusText()
     StatusPanel->setText(QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale())));
 }
 
-void TWendimoreForm::showEvent(QShowEvent *event)
+void TWendimoreForm::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    showStatusText();
+    // Before it shows, while moving it still places its frame: the text of now, and the size at
+    // which the controls fit.
+    if (visible && !isVisible()) {
+        showStatusText();
+        openAtFittingSize();
+    }
+    QWidget::setVisible(visible);
 }
 
 void TWendimoreForm::StatusBar1MouseMove()

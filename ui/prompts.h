@@ -24,7 +24,6 @@ struct FileDialogOptions {
     QString fileName;      // preset name
     bool mustExist = false;
     bool confirmOverwrite = false;
-    bool confirmCreate = false;
 };
 
 class Prompts {

@@ -82,9 +82,10 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts the test's own Xvfb (and E2E_WM on it).
+# start_display [SERVER OPTION...]: starts the test's own Xvfb (and E2E_WM on it); XVFB_SCREEN sets
+# the screen (1280x800x24).
 start_display() {
-  XVFB_LOG="$E2E_DIR/xvfb.log" start_xvfb || exit 1
+  XVFB_LOG="$E2E_DIR/xvfb.log" start_xvfb "$@" || exit 1
   # Make sure a client gets through before anything is started.
   wait_until 30 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
   [ -z "$E2E_WM" ] || start_window_manager
@@ -174,10 +175,11 @@ window_managed() {
   [ -n "$id" ] && xprop -id "$id" WM_STATE | grep -q 'window state'
 }
 
-# Starts the program with the frozen wall clock; its output goes to app.out and app.err.
+# Starts the program with the frozen wall clock (with FROZEN_TIME empty, the clock libfaketime reads
+# from FAKETIME_TIMESTAMP_FILE); its output goes to app.out and app.err.
 start_app() {
   APP_STATUS=""
-  LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$FROZEN_TIME" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  env ${FROZEN_TIME:+"FAKETIME=$FROZEN_TIME"} LD_PRELOAD="$FAKETIME_LIB" FAKETIME_DONT_FAKE_MONOTONIC=1 \
     "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
   APP_PID=$!
 }
@@ -268,23 +270,42 @@ check_geometry() {
 }
 
 # check_outer_bounds "x y w h" WHAT: the outer bounds of the settings window, once the window manager
-# (if any) has framed it. A size below what the window's layout allows is raised to that minimum;
-# OUTER_W and OUTER_H are set to the size expected.
+# (if any) has framed it. A size below the one at which its controls fit (measure_settings_fit,
+# when it ran) is raised to that; OUTER_W and OUTER_H are set to the size expected.
 check_outer_bounds() {
-  local want=$1 what=$2 x y w h
-  read -r x y w h <<<"$want"
-  OUTER_W=$w OUTER_H=$h
+  local x y w h
+  read -r x y w h <<<"$1"
+  OUTER_W=$((w > ${FIT_OUTER_W:-0} ? w : ${FIT_OUTER_W:-0}))
+  OUTER_H=$((h > ${FIT_OUTER_H:-0} ? h : ${FIT_OUTER_H:-0}))
   # The frame reaches its final size a moment after the window shows.
-  wait_until 5 "" frame_is settings "$want" && return
-  local id min_w min_h inner_w inner_h outer_w outer_h
-  id=$(app_window_line settings | cut -f 1)
-  read -r min_w min_h < <(xprop -id "$id" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')
-  read -r _ _ inner_w inner_h <<<"$(app_window settings)"
-  read -r _ _ outer_w outer_h <<<"$(app_frame settings)"
-  w=$(( w > min_w + outer_w - inner_w ? w : min_w + outer_w - inner_w ))
-  h=$(( h > min_h + outer_h - inner_h ? h : min_h + outer_h - inner_h ))
-  OUTER_W=$w OUTER_H=$h
-  check_frame settings "$x $y $w $h" "$what (the size raised to the window's minimum)"
+  wait_until 5 "" frame_is settings "$x $y $OUTER_W $OUTER_H" && return
+  check_frame settings "$x $y $OUTER_W $OUTER_H" "$2"
+}
+
+# settings_framed: the settings window shows, in its frame where a window manager frames it.
+settings_framed() {
+  local inside frame
+  inside=$(app_window settings)
+  frame=$(app_frame settings)
+  [ -n "$inside" ] && { [ -z "$E2E_WM" ] || [ "$(cut -d' ' -f3- <<<"$frame")" != "$(cut -d' ' -f3- <<<"$inside")" ]; }
+}
+
+# measure_settings_fit: the size at which the settings window's controls fit, the least it opens at,
+# found by a start with a stored size of one pixel, in a configuration folder of its own: FIT_W and
+# FIT_H are the size of its inside, FIT_OUTER_W and FIT_OUTER_H of its frame (the window itself on a
+# bare display).
+measure_settings_fit() {
+  local home=$XDG_CONFIG_HOME
+  export XDG_CONFIG_HOME="$E2E_DIR/fit-config"
+  mkdir -p "$XDG_CONFIG_HOME${CONFIG_DIR#"$home"}"
+  printf '[POSITION]\r\nLeft=0\r\nTop=0\r\nWidth=1\r\nHeight=1\r\n' >"$XDG_CONFIG_HOME${INI#"$home"}"
+  start_app
+  XDG_CONFIG_HOME=$home
+  # Grown before it maps, its inside keeps that size when the frame comes.
+  wait_until 60 "the settings window at the size where its controls fit" settings_framed || return 1
+  read -r _ _ FIT_W FIT_H <<<"$(app_window settings)"
+  read -r _ _ FIT_OUTER_W FIT_OUTER_H <<<"$(app_frame settings)"
+  stop_app TERM 5
 }
 
 # check_frame TYPE "x y w h" WHAT: the outer bounds of that window.
@@ -369,8 +390,10 @@ program_section() {
 }
 
 # default_file_text LEFT0 TOP0 WIDTH0 HEIGHT0: the settings file as check_file_text expects it when
-# every setting is at its default but the clock's bounds, the settings window in its default place.
+# every setting is at its default but the clock's bounds, the settings window in its default place
+# at its default size, or where its controls fit (measure_settings_fit, when it ran) if that is more.
 default_file_text() {
-  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=426\nHeight=266\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
-    "$(program_section "$INI")" "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
+  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=%s\nHeight=%s\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
+    "$(program_section "$INI")" $((426 > ${FIT_OUTER_W:-0} ? 426 : ${FIT_OUTER_W:-0})) \
+    $((266 > ${FIT_OUTER_H:-0} ? 266 : ${FIT_OUTER_H:-0})) "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
 }

@@ -5,6 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
+measure_settings_fit || finish
 start_app
 
 # The clock is 200 x 200 at (0, 0); at 10:30:00 the hour hand points up-left, the minute hand down
@@ -35,7 +36,8 @@ case "${clock_types%%,*}" in
   *) [[ ",$clock_states," == *,SKIP_TASKBAR,* ]] || fail "the clock would get a taskbar entry: types $clock_types, states $clock_states" ;;
 esac
 
-# The settings window fills the middle third of the 1280 x 800 screen, frame included.
+# The settings window fills the middle third of the 1280 x 800 screen, frame included, or more where
+# its controls need it.
 check_outer_bounds "426 266 426 266" "settings window"
 settings_name=$(app_window_line settings | cut -f 10)
 [ "$settings_name" = "Wendimore" ] || fail "settings window title is '$settings_name', expected 'Wendimore'"
@@ -46,9 +48,7 @@ left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM is $APP_STATUS"
 
-# The settings window's outer bounds as found above (raised to its minimum where it has one).
-check_file_text "$INI" "$(default_file_text 0 0 200 200 | sed "s/^Width=426$/Width=$OUTER_W/; s/^Height=266$/Height=$OUTER_H/")" \
-  "settings file after SIGTERM"
+check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM"
 # The save is stamped with the program's own wall clock.
 grep -q '^LastClose=.*2024.*10:30' "$INI" || fail "LastClose is not the frozen time: $(grep '^LastClose=' "$INI")"
 others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")

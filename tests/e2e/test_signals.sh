@@ -4,6 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
+measure_settings_fit || finish
 
 clock_ready() {
   wait_until 60 "the clock window" window_is clock "$1" && wait_until 30 "the face to be painted" pixel_is 75 75 0000FF

@@ -44,18 +44,24 @@ protected:
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
         }
-        clock.reset();
-        settings.reset();
+        endRun();
         setConfigHomeOverride({});
         setPrompts(nullptr);
         setShell(nullptr);
         setTimeSource({});
         setHintsEnabled(false);
-        processValues() = ProcessValues{};
     }
 
     // Start-up as the program does it: the settings window loads and applies, then the clock shows.
     void start() { Application::createWindows(settings, clock); }
+
+    // As if the program had ended: no windows, the process-wide values as before a start.
+    void endRun()
+    {
+        clock.reset();
+        settings.reset();
+        processValues() = ProcessValues{};
+    }
 
     // The per-user settings file of this run.
     QString iniPath() const { return settings ? settings->GetAppIniFileName1() : QString(); }

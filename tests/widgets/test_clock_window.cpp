@@ -29,9 +29,7 @@ protected:
     // Starts the program on a settings file with these OPTION lines (none: no file at all).
     void startWith(const QStringList &optionLines = {})
     {
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         const QString path = QString::fromStdString(GetAppIniFileName1());
         QFile::remove(path);
         if (!optionLines.isEmpty()) {
