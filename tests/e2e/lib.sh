@@ -179,8 +179,12 @@ window_managed() {
 # from FAKETIME_TIMESTAMP_FILE); its output goes to app.out and app.err.
 start_app() {
   APP_STATUS=""
-  env ${FROZEN_TIME:+"FAKETIME=$FROZEN_TIME"} LD_PRELOAD="$FAKETIME_LIB" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+  # A subshell that execs, not env(1): a caller may start the program with a PATH that holds nothing.
+  (
+    [ -z "$FROZEN_TIME" ] || export FAKETIME="$FROZEN_TIME"
+    export LD_PRELOAD="$FAKETIME_LIB" FAKETIME_DONT_FAKE_MONOTONIC=1
+    exec "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err"
+  ) &
   APP_PID=$!
 }
 
