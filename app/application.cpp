@@ -32,9 +32,12 @@ void Application::createWindows(std::unique_ptr<TWendimoreForm> &settings, std::
 {
     settings = std::make_unique<TWendimoreForm>();
     settings->FormCreate();
-    clock = std::make_unique<TForm2>(*settings);
+    clock = std::make_unique<TForm2>(settings->commands(), settings->clockStart());
     settings->setClockWindow(clock.get());
     clock->FormCreate();
+    // The display mode the clock took from the settings: both windows, or the clock alone.
+    if (settings->commands().showBoth->ticked())
+        settings->show();
     clock->show();
 }
 

@@ -2,7 +2,7 @@
 #include "app/command_line.h"
 
 #include "build_config.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

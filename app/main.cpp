@@ -3,13 +3,13 @@
 #include "app/command_line.h"
 
 #include "build_config.h"
+#include "platform/console.h"
 #include "platform/display.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <vector>
 
 int main(int argc, char **argv)
@@ -22,9 +22,11 @@ int main(int argc, char **argv)
     switch (commandLine.action) {
     case wendimore::CommandLine::Run: break;
     case wendimore::CommandLine::Version:
-        std::fputs(wendimore::versionText().toLocal8Bit().constData(), stdout);
+        wendimore::printText(wendimore::StandardStream::Output, wendimore::versionText());
         return 0;
     case wendimore::CommandLine::HelpAll: {
+        // Qt prints this one itself, through the C library's streams.
+        wendimore::connectStandardStreams();
         QCoreApplication core(argc, argv);
         wendimore::showHelpWithQtOptions();
     }
@@ -33,11 +35,11 @@ int main(int argc, char **argv)
         // The help text names the program as it was called; no display is needed for it.
         QCoreApplication core(argc, argv);
         if (commandLine.action == wendimore::CommandLine::Help) {
-            std::fputs(wendimore::commandLineHelp().toLocal8Bit().constData(), stdout);
+            wendimore::printText(wendimore::StandardStream::Output, wendimore::commandLineHelp());
             return 0;
         }
-        const QString usage = commandLine.error + QLatin1Char('\n') + wendimore::commandLineHelp();
-        std::fputs(usage.toLocal8Bit().constData(), stderr);
+        wendimore::printText(wendimore::StandardStream::Error,
+                             commandLine.error + QLatin1Char('\n') + wendimore::commandLineHelp());
         return 2;
     }
     }
@@ -54,7 +56,7 @@ int main(int argc, char **argv)
         && wendimore::displayMissing(arguments, requested, qEnvironmentVariable("QT_QPA_PLATFORM"),
                                      qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))) {
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("wendimore"))).fileName();
-        std::fputs(wendimore::noDisplayMessage(program).toLocal8Bit().constData(), stderr);
+        wendimore::printText(wendimore::StandardStream::Error, wendimore::noDisplayMessage(program));
         return 1;
     }
     QByteArray platform = requested.toLocal8Bit();

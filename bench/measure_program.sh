@@ -26,7 +26,8 @@
 # $FLOOR_CLOCK_SOURCE (default ../shared/bench/floor-clock.c beside the project; the shaped floor
 # floor-clock-shaped.c is the one for a see-through clock); without it only the clock is measured.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
+source "$(dirname "$0")/../scripts/lib/build.sh"
+source "$WENDIMORE_ROOT/scripts/lib/drive.sh"
 
 SIZE=200x200
 SEE_THROUGH=0
@@ -147,14 +148,11 @@ start_mutter() {
     mutter --wayland --nested --wayland-display="wayland-bench-$(basename "$runtime")" >"$runtime/log" 2>&1 &
   DESKTOP_GROUP=$!
   PIDS+=("-$DESKTOP_GROUP")
-  local _
-  for _ in $(seq 1 300); do
-    display=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$runtime/log" | head -n 1)
-    auth=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1) || true
-    [ -n "$display" ] && [ -n "$auth" ] && break
-    sleep 0.2
-  done
-  [ -n "$display" ] && [ -n "$auth" ] || { echo "mutter started no Xwayland" >&2; exit 1; }
+  mutter_display() { sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$runtime/log" | head -n 1; }
+  mutter_auth() { ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1; }
+  wait_until 60 "" eval '[ -n "$(mutter_display)" ] && [ -n "$(mutter_auth)" ]' || die "mutter started no Xwayland"
+  display=$(mutter_display)
+  auth=$(mutter_auth)
   CLIENT_ENV=(DISPLAY=":$display" XAUTHORITY="$auth")
   sleep 3
 }

@@ -6,9 +6,10 @@
 #   bench/measure_sizes.sh [RUNS]
 # Runs build/wendimore on its own 1920 x 1080 Xvfb display with a private configuration folder.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
+source "$(dirname "$0")/../scripts/lib/build.sh"
+source "$WENDIMORE_ROOT/scripts/lib/drive.sh"
 RUNS=${1:-3}
-PROBE="$BUILD_DIR/tests/wendimore_probe"
+PROBE="$BUILD_DIR/tools/wendimore_probe"
 
 HOME_DIR=$(mktemp -d)
 APP_PID=""
@@ -20,16 +21,19 @@ mkdir -p "$(dirname "$INI")"
 now_ms() { echo $(( ${EPOCHREALTIME/./} / 1000 )); }
 
 clock_geometry() {
-  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $6 == 0 { split($8, t, ","); if (t[1] == "UTILITY") { print $2, $3, $4, $5; exit } }'
+  program_window "$APP_PID" clock
+}
+clock_has() {
+  [ "$(clock_geometry)" = "$1" ]
 }
 
 # await GEOMETRY: polls until the clock window has it.
 await() {
-  local deadline=$(( $(now_ms) + 60000 ))
-  until [ "$(clock_geometry)" = "$1" ]; do
-    [ "$(now_ms)" -lt "$deadline" ] || { echo "timed out waiting for $1 (have $(clock_geometry))" >&2; cat "$HOME_DIR/app.err" >&2; kill -0 "$APP_PID" || echo "the program ended" >&2; exit 1; }
-    sleep 0.01
-  done
+  WAIT_INTERVAL=0.01 wait_until 60 "" clock_has "$1" && return 0
+  echo "timed out waiting for $1 (have $(clock_geometry))" >&2
+  cat "$HOME_DIR/app.err" >&2
+  is_running "$APP_PID" || echo "the program ended" >&2
+  exit 1
 }
 
 start_clock() {

@@ -13,11 +13,12 @@
 #   bench/measure_wine.sh [--starts N] [--rounds N] [--seconds S] [--settle S] [--clock-only]
 #
 # Needs build-win/ (scripts/build-windows) and its Wine prefix (made by the Windows test stage, or
-# by `source scripts/common.sh; source scripts/windows.sh; windows_wine_prefix`), and build/wendimore
+# by `source scripts/lib/build.sh; source scripts/windows.sh; windows_wine_prefix`), and build/wendimore
 # for the Linux side (left out when missing). Settings: 200 x 200 at 0,0, settings window shown
 # (--clock-only: hidden). The prefix's own settings of wendimore.exe are put back afterwards.
 set -euo pipefail
-source "$(dirname "$0")/../scripts/common.sh"
+source "$(dirname "$0")/../scripts/lib/build.sh"
+source "$WENDIMORE_ROOT/scripts/lib/drive.sh"
 source "$WENDIMORE_ROOT/scripts/windows.sh"
 
 STARTS=5
@@ -109,10 +110,8 @@ for who in windows linux; do
       XDG_CONFIG_HOME="$WORK/config" "$LINUX" >/dev/null 2>&1 &
     fi
     pid=$!
-    until painted; do
-      kill -0 "$pid" 2>/dev/null || { echo "the $who clock ended before painting" >&2; exit 1; }
-      [ $(( $(now_ms) - begin )) -lt 120000 ] || { echo "the $who clock painted nothing in 2 minutes" >&2; exit 1; }
-    done
+    WAIT_INTERVAL=0.01 wait_until 120 "" eval 'painted || ! is_running "$pid"' || die "the $who clock painted nothing in 2 minutes"
+    painted || die "the $who clock ended before painting"
     times+=($(( $(now_ms) - begin )))
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

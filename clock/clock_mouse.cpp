@@ -3,9 +3,8 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
-#include "platform/system_move_size.h"
-#include "platform/window_drag.h"
-#include "settings_window/settings_window.h"
+#include "native/system_move_size.h"
+#include "native/window_drag.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -221,14 +220,14 @@ void TForm2::FormMouseWheelDown()
     setHeight(Height() * 99 / 100);
     if (Height() < 100)
         setHeight(100);
-    m_settings.showClockSize(Width(), Height());
+    reportSize(Width(), Height());
 }
 
 void TForm2::FormMouseWheelUp()
 {
     setWidth(Width() * 101 / 100);
     setHeight(Height() * 101 / 100);
-    m_settings.showClockSize(Width(), Height());
+    reportSize(Width(), Height());
 }
 
 } // namespace wendimore

@@ -2,7 +2,7 @@
 #pragma once
 // The clock face: hand measures from the window size, and the painting of one tick.
 // Pure drawing logic on a Canvas, no widgets.
-#include "platform/colour.h"
+#include "base/colour.h"
 #include "ui/canvas.h"
 
 #include <QPoint>

@@ -2,17 +2,17 @@
 #include "clock/clock_window.h"
 
 #include "clock/hit_zone.h"
-#include "platform/compositing.h"
-#include "platform/compositor_commands.h"
-#include "platform/layered_window.h"
-#include "platform/time_source.h"
-#include "platform/window_alpha.h"
-#include "platform/window_drag.h"
-#include "platform/window_kind.h"
-#include "platform/window_pixels.h"
-#include "platform/window_shape.h"
+#include "base/time_source.h"
+#include "commands/commands.h"
+#include "native/compositing.h"
+#include "native/compositor_commands.h"
+#include "native/layered_window.h"
+#include "native/window_alpha.h"
+#include "native/window_drag.h"
+#include "native/window_kind.h"
+#include "native/window_pixels.h"
+#include "native/window_shape.h"
 #include "settings/clock_settings.h"
-#include "settings_window/settings_window.h"
 #include "ui/image_canvas.h"
 #include "ui/screen_bounds.h"
 #include "ui/system_colours.h"
@@ -32,18 +32,20 @@
 
 namespace wendimore {
 
-TForm2::TForm2(TWendimoreForm &settings)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_settings(settings)
+TForm2::TForm2(Commands &commands, const ClockStart &start)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_commands(commands),
+      m_start(start)
 {
     setObjectName(QStringLiteral("Form2"));
     // Closing the clock only hides it; the program ends with the settings window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // A window with an alpha channel where the system sees through by alpha (platform/window_alpha):
+    // A window with an alpha channel where the system sees through by alpha (native/window_alpha):
     // an opaque clock without a compositing manager keeps the plain visual, which the X server need
     // not compose for it. Decided before the native window is made.
-    if (clockWindowWantsAlphaChannel(settings.RadioButton72->isChecked()))
+    if (clockWindowWantsAlphaChannel(start.seeThrough))
         setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
@@ -55,36 +57,40 @@ TForm2::TForm2(TWendimoreForm &settings)
     Timer1->onTimer = [this] { Timer1Timer(); };
 }
 
-TForm2::~TForm2() { forgetWindowPixels(windowHandle()); }
+TForm2::~TForm2()
+{
+    // The commands outlive the window: what they would run of it goes with it.
+    for (MenuItem *own : {m_commands.maximize, m_commands.copyPicture, m_commands.savePicture})
+        own->onClick = nullptr;
+    forgetWindowPixels(windowHandle());
+}
 
 void TForm2::FormCreate()
 {
-    TWendimoreForm &s = m_settings;
-    const ProcessValues &start = processValues();
+    const ClockStart &start = m_start;
     // The position is the user's, (0, 0) included: a window created as moved tells the window
     // manager so (USPosition), where it would otherwise place a window left at the origin itself.
     setAttribute(Qt::WA_Moved);
     // Kept above or not from the start: a change of that flag after the native window exists makes
     // Qt create the window again when it shows.
-    setStayOnTop(s.CheckBox91->isChecked());
+    setStayOnTop(P1StayOnTop->ticked());
     // The native window exists from here on.
     winId();
     presentAsOrdinaryWindow(windowHandle());
-    setLeft(start.clockStartBounds.left());
-    setWidth(start.clockStartBounds.width());
-    setTop(start.clockStartBounds.top());
-    setHeight(start.clockStartBounds.height());
-    setColor(s.Panel7->colour());
+    setLeft(start.bounds.left());
+    setWidth(start.bounds.width());
+    setTop(start.bounds.top());
+    setHeight(start.bounds.height());
+    setColor(start.colour);
     setTransparentColorValue(Color());
-    setTransparentColor(s.RadioButton72->isChecked());
-    setAlphaBlend(s.CheckBox62->isChecked());
-    setAlphaBlendValue(s.SpinEdit62->value() * 255 / 100);
+    setTransparentColor(start.seeThrough);
+    setAlphaBlend(start.translucent);
+    setAlphaBlendValue(start.opacity);
 
-    if (start.showBothAtStart)
+    // The settings window shows in this mode once the clock is made (Application::createWindows).
+    if (start.showBoth)
         P1ShowBoth->setTicked(true);
-    if (P1ShowBoth->ticked())
-        s.show();
-    if (start.maximizeAtStart)
+    if (start.maximize)
         P1Maximize->setTicked(true);
     if (P1Maximize->ticked()) {
         setBounds(QGuiApplication::primaryScreen()->geometry());
@@ -313,11 +319,17 @@ void TForm2::FormResize()
         return;
     const int w = width();
     m_measures = computeHandMeasures(w, height(), m_face.hands);
-    m_settings.showClockSize(w);
+    reportSize(w);
     if (m_face.square && height() != width()) {
         setWidth(height());
-        m_settings.showClockSize(width(), height());
+        reportSize(width(), height());
     }
+}
+
+void TForm2::reportSize(int width, std::optional<int> height)
+{
+    if (sizeReport)
+        sizeReport(width, height);
 }
 
 QImage TForm2::blankSurface() const
@@ -371,7 +383,7 @@ void TForm2::Timer1Timer()
         ImageCanvas canvas(m_surface, whole ? QRegion() : changed);
         paintFace(canvas, w, h, face, m_measures, now);
     }
-    m_lastTick = LastTick{face, m_measures, size(), ends};
+    m_lastTick = LastTick{face, m_measures, size(), ends, now};
     if (m_seeThrough != SeeThrough::Off)
         updateShape(changed);
     sendToScreen(changed);
@@ -387,21 +399,41 @@ void TForm2::sendToScreen(const QRegion &area)
     update(area);
 }
 
+void TForm2::repaintExposed(const QRegion &area)
+{
+    fitSurface();
+    // A fill of the whole background leaves nothing of earlier ticks: the surface already holds
+    // just the last tick's face, and every exposure a see-through clock gets is answered from it.
+    const FaceSettings &face = m_lastTick ? m_lastTick->face : m_face;
+    if (brushStyleForPattern(face.pattern) == BrushStyle::Solid)
+        return;
+    // The clear and hatch patterns keep the hands of earlier ticks until the system repaints: the
+    // plain background, then the last tick's face, which the next tick goes on from.
+    ImageCanvas canvas(m_surface, area);
+    canvas.setBrushColor(m_lastTick ? face.backgroundColour : m_colour);
+    canvas.fillRect(0, 0, width(), height());
+    if (m_lastTick)
+        paintFace(canvas, width(), height(), face, m_lastTick->measures, m_lastTick->time);
+}
+
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    // Whatever the system exposes (the window was uncovered, a menu over it closed) shows what was
-    // painted. Qt would answer from its backing store, which the ticks pass by: the area is
-    // painted from the surface first. The exposures that a tick's own shape change causes never
-    // come here (reshapeWindowPart): that tick sends those pixels itself.
+    // Whatever the system exposes (the window was uncovered, a menu over it closed) is repainted
+    // as the system repaints: Qt would answer from its backing store, which the ticks pass by, so
+    // the area is painted afresh on the surface and shown from there. The exposures that a tick's
+    // own shape change causes never come here (reshapeWindowPart): that tick sends those pixels
+    // itself.
     if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible()) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion exposed = static_cast<QExposeEvent *>(event)->region() & rect();
         QT_WARNING_POP
-        if (!exposed.isEmpty())
+        if (!exposed.isEmpty()) {
+            repaintExposed(exposed);
             update(exposed);
-        if (m_placeOnceMapped && !exposed.isEmpty())
-            QTimer::singleShot(0, this, [this] { takeAskedPlace(0); });
+            if (m_placeOnceMapped)
+                QTimer::singleShot(0, this, [this] { takeAskedPlace(0); });
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,7 +4,7 @@
 // every 100 ms onto its own persistent surface.
 #include "clock/clock_renderer.h"
 #include "clock/transparency_shape.h"
-#include "platform/window_shape.h"
+#include "native/window_shape.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 
@@ -13,21 +13,34 @@
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace wendimore {
 
+class Commands;
 class Compositing;
-class TWendimoreForm;
+
+// What the clock window starts from: the settings as loaded, handed over once when it is made.
+struct ClockStart {
+    QRect bounds;             // Left0, Top0, Width0, Height0
+    TColor colour = 0;        // the background colour
+    bool seeThrough = false;  // the background colour's pixels show the desktop
+    bool translucent = false; // the window's opacity applies
+    int opacity = 255;        // 0 .. 255
+    bool showBoth = false;    // the display mode with both windows
+    bool maximize = false;    // 最大化 ticked
+};
 
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm2(TWendimoreForm &settings);
+    // The menu shows `commands`, which outlive the window; its own commands get their handlers.
+    TForm2(Commands &commands, const ClockStart &start);
     ~TForm2() override;
 
-    // Creation: bounds, colour, colour key, translucency, display mode, maximised state and
-    // stay-on-top from what was loaded.
+    // Creation: bounds, colour, colour key, translucency, display mode, maximised state from the
+    // start values, and stay-on-top from its command's tick.
     void FormCreate();
 
     // ---- bounds: a size setter runs the resize handler inside the call. The window's own bounds,
@@ -60,13 +73,7 @@ public:
     // ---- handlers
     void FormResize();
     void Timer1Timer();
-    void PopupMenu1Popup();
-    void P1ClockOnlyClick();
-    void P1ShowBothClick();
-    void P1SquareClick();
     void P1MaximizeClick();
-    void P1StayOnTopClick();
-    void P1ExitClick();
     void P1CopyBMPClick();
     void P1SaveBMPClick();
     void FormMouseWheel();
@@ -76,6 +83,9 @@ public:
     // The face as the settings window last handed it over; the clock reads no control itself.
     void setFaceSettings(const FaceSettings &face) { m_face = face; }
     const FaceSettings &faceSettings() const { return m_face; }
+    // Where the clock tells its size after it changed it: the width alone after a resize, or both.
+    // The settings window shows it in its size fields, whose change handlers run inside the call.
+    std::function<void(int width, std::optional<int> height)> sizeReport;
 
     // The hand measures, 0 until the first resize while showing.
     HandMeasures measures() const { return m_measures; }
@@ -84,6 +94,7 @@ public:
     // The picture of the clock: its painted pixels at the window's current size, 24 bits.
     QImage takePicture();
 
+    // The menu: the shared commands, and the submenus that group them.
     QMenu *PopupMenu1 = nullptr;
     MenuItem *P1Data = nullptr, *P1LoadData = nullptr, *P1SaveData = nullptr;
     MenuItem *P1ShortCut = nullptr, *P1DeskTop = nullptr, *P1StartMenu = nullptr, *P1StartUp = nullptr;
@@ -111,10 +122,11 @@ protected:
 
 private:
     void buildMenu();
+    void reportSize(int width, std::optional<int> height = std::nullopt);
     void applyLayeredState();
     void applyTranslucency();
     // Hands the colour key and the opacity to the system where it composes windows from them
-    // (platform/layered_window); false where the window must see through by itself.
+    // (native/layered_window); false where the window must see through by itself.
     bool applySystemLayers();
     // Follows the compositing manager from the first time the native window is there.
     void watchCompositing();
@@ -130,12 +142,15 @@ private:
     void clearSurface();
     // Shows what the surface holds in `area`.
     void sendToScreen(const QRegion &area);
+    // What the system's repaint of `area` leaves on the surface: no hand of an earlier tick.
+    void repaintExposed(const QRegion &area);
     // Brings the surface to the window's size, keeping what was painted. The surface follows the
     // window when it is next painted or read, not at every resize: a burst of wheel notches
     // resizes the window hundreds of times between two ticks.
     void fitSurface();
 
-    TWendimoreForm &m_settings;
+    Commands &m_commands;
+    const ClockStart m_start;
     FaceSettings m_face;
     HandMeasures m_measures{};
     struct LastTick {
@@ -143,6 +158,7 @@ private:
         HandMeasures measures;
         QSize size;
         HandEnds ends;
+        TimeOfDay time;
     };
     std::optional<LastTick> m_lastTick; // what the surface shows, unless it was cleared since
     QImage m_surface;

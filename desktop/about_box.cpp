@@ -3,7 +3,7 @@
 
 #include "build_config.h"
 #include "desktop/launchers.h"
-#include "platform/random.h"
+#include "base/random.h"
 #include "ui/system_colours.h"
 
 #include <QApplication>

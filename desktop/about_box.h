@@ -3,7 +3,7 @@
 // The About box: which build runs where, the maker's lines and the time in Ukraine, over a
 // gradient from white to a colour drawn anew at every repaint.
 #include "desktop/file_version.h"
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "build_config.h"
 #include "platform/paths.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "platform/files.h"
 
 #include "platform/files_common.h"
-#include "platform/text_case.h"
+#include "base/text_case.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -45,8 +45,6 @@ windows_unpack_toolchain() {
   done
 }
 
-# Debian's hardening flags are for its ELF packages: MinGW's GCC 12 stops with an internal error on
-# -fstack-clash-protection (seh_emit_stackalloc), and -z relro means nothing to a PE file.
 windows_configure_and_build() {
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
@@ -57,7 +55,6 @@ windows_configure_and_build() {
     -DCMAKE_TOOLCHAIN_FILE="$WIN_ARCHIVES/mingw-w64-x86_64.cmake" \
     -DWIN_TOOLCHAIN_DIR="$WIN_TOOLCHAIN_DIR" \
     -DCMAKE_BUILD_TYPE=Release -DWENDIMORE_TESTS=ON -DWENDIMORE_BENCHMARKS=OFF \
-    -DWENDIMORE_HARDENING=OFF \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   local targets=("${WIN_TARGETS[@]}")
   [ $# -gt 0 ] && targets=("$@")

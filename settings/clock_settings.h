@@ -3,7 +3,7 @@
 // The clock settings: every key of the settings file with its section, value form, holder, default
 // and range, in the order the saver writes them, and the step at which the loader sets each. The
 // controls that hold the values are bound to the keys by the settings window when it is built.
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <array>
 #include <span>

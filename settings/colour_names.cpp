@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "settings/colour_names.h"
 
-#include "platform/text_case.h"
+#include "base/text_case.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 #pragma once
 // The names a settings file may use for a colour: twenty plain colours, thirty system colours
 // and the two special values. No two names share a value.
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <optional>
 #include <string_view>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "settings/ini_file.h"
 
+#include "platform/code_page.h"
 #include "platform/files.h"
-#include "platform/text_case.h"
+#include "base/text_case.h"
 
 namespace wendimore {
 
@@ -144,6 +145,9 @@ IniFile IniFile::parse(std::string_view bytes)
         ini.m_encoding = TextEncoding::Utf16BE;
         decoded = utf16ToUtf8(bytes.substr(2), true);
         text = decoded;
+    } else {
+        decoded = fromSystemCodePage(bytes);
+        text = decoded;
     }
 
     Section *current = nullptr;
@@ -218,10 +222,16 @@ std::string IniFile::serialize() const
         text += "\r\n";
     }
     switch (m_encoding) {
+    case TextEncoding::CodePage:
+        if (auto bytes = toSystemCodePage(text))
+            return *bytes;
+        // UTF-16 rather than UTF-8 with its mark, which Windows' own profile functions do not read.
+        [[fallthrough]];
     case TextEncoding::Utf16LE: return std::string(kUtf16LEMark) + utf8ToUtf16(text, false);
     case TextEncoding::Utf16BE: return std::string(kUtf16BEMark) + utf8ToUtf16(text, true);
-    default: return text;
+    case TextEncoding::Utf8: break;
     }
+    return text;
 }
 
 std::optional<std::string> IniFile::save(const std::string &path) const

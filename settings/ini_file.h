@@ -2,7 +2,7 @@
 #pragma once
 // The settings file: INI text read into sections of key lines and written back whole.
 // Sections that the program does not know survive a save with all their lines, in their order.
-#include "platform/expected.h"
+#include "base/expected.h"
 
 #include <optional>
 #include <string>
@@ -12,11 +12,12 @@
 
 namespace wendimore {
 
-// How a file's text was stored. Bytes: no mark; the text is kept as the bytes it was, whatever
-// its code page, and a new file is written this way (UTF-8 without a mark). The others carry
-// their mark at the start and are written back with it.
+// How a file's text was stored. CodePage: no mark, the system's code page (platform/code_page.h);
+// a new file is written this way. A text the code page cannot hold is written as UTF-16 with its
+// mark instead, so that no character of the file is lost, and stays so at later saves. The others
+// carry their mark at the start and are written back with it.
 enum class TextEncoding {
-    Bytes,
+    CodePage,
     Utf8,
     Utf16LE,
     Utf16BE
@@ -69,7 +70,7 @@ private:
 
     std::vector<Section> m_sections;
     std::unordered_map<std::string, size_t> m_index; // folded name -> position in m_sections
-    TextEncoding m_encoding = TextEncoding::Bytes;
+    TextEncoding m_encoding = TextEncoding::CodePage;
 };
 
 } // namespace wendimore

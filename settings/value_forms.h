@@ -3,8 +3,8 @@
 // The text forms of setting values in a settings file, and the readers and writers that the
 // loader and the saver call for each key. Every reader takes the key's default, which it returns
 // when the key is missing or has no value.
-#include "platform/colour.h"
-#include "platform/expected.h"
+#include "base/colour.h"
+#include "base/expected.h"
 #include "settings/ini_file.h"
 
 #include <QDateTime>

@@ -2,12 +2,11 @@
 // Shortcuts, system pages, help, web pages, properties and the About box.
 #include "settings_window/settings_window.h"
 
-#include "clock/clock_window.h"
 #include "desktop/desktop_integration.h"
-#include "platform/date_texts.h"
+#include "base/date_texts.h"
 #include "platform/paths.h"
-#include "platform/text_case.h"
-#include "platform/time_source.h"
+#include "base/text_case.h"
+#include "base/time_source.h"
 #include "ui/prompts.h"
 
 #include <QApplication>
@@ -51,18 +50,6 @@ void TWendimoreForm::ButtonAboutClick()
 {
     showAboutBox(QApplication::applicationDisplayName(), exePath(),
                  QString::fromStdString(ukraineTimeText(currentLocalDateTime())), this);
-}
-
-void TWendimoreForm::ButtonCopyBmpClick()
-{
-    if (Form2)
-        Form2->P1CopyBMPClick();
-}
-
-void TWendimoreForm::ButtonSaveBmpClick()
-{
-    if (Form2)
-        Form2->P1SaveBMPClick();
 }
 
 } // namespace wendimore

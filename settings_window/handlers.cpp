@@ -3,7 +3,7 @@
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"
-#include "platform/random.h"
+#include "base/random.h"
 #include "settings/clock_settings.h"
 #include "ui/prompts.h"
 #include "ui/system_colours.h"
@@ -60,7 +60,22 @@ void TWendimoreForm::pushFaceSettings()
 void TWendimoreForm::setClockWindow(TForm2 *clock)
 {
     Form2 = clock;
+    clock->sizeReport = [this](int width, std::optional<int> height) { showClockSize(width, height); };
     pushFaceSettings();
+}
+
+ClockStart TWendimoreForm::clockStart() const
+{
+    const ProcessValues &loaded = processValues();
+    ClockStart start;
+    start.bounds = loaded.clockStartBounds;
+    start.colour = Panel7->colour();
+    start.seeThrough = RadioButton72->isChecked();
+    start.translucent = CheckBox62->isChecked();
+    start.opacity = opacityFor(SpinEdit62->value());
+    start.showBoth = loaded.showBothAtStart;
+    start.maximize = loaded.maximizeAtStart;
+    return start;
 }
 
 // The controls without a handler of their own that reaches the clock. The percent fields, the
@@ -120,23 +135,56 @@ void TWendimoreForm::wireHandlers()
     Timer2->onTimer = [this] { Timer2Timer(); };
     Timer3->onTimer = [this] { Timer3Timer(); };
 
-    ButtonLoad->onClick = [this] { ButtonLoadClick(); };
-    ButtonSave->onClick = [this] { ButtonSaveClick(); };
     ButtonSetSample->onClick = [this] { ButtonSetSampleClick(); };
-    ButtonReset->onClick = [this] { ButtonResetClick(); };
-    ButtonScDeskTop->onClick = [this] { ButtonScDeskTopClick(); };
-    ButtonScStartMenu->onClick = [this] { ButtonScStartMenuClick(); };
-    ButtonScStartUp->onClick = [this] { ButtonScStartUpClick(); };
-    ButtonDateTime->onClick = [this] { ButtonDateTimeClick(); };
-    ButtonDateTimeCpl->onClick = [this] { ButtonDateTimeCplClick(); };
-    ButtonCopyBmp->onClick = [this] { ButtonCopyBmpClick(); };
-    ButtonSaveBmp->onClick = [this] { ButtonSaveBmpClick(); };
     ButtonVanish->onClick = [this] { ButtonVanishClick(); };
-    ButtonHelp->onClick = [this] { ButtonHelpClick(); };
-    ButtonAbout->onClick = [this] { ButtonAboutClick(); };
-    ButtonProperties->onClick = [this] { ButtonPropertiesClick(); };
-    ButtonDonation->onClick = [this] { ButtonDonationClick(); };
-    ButtonHomeSite->onClick = [this] { ButtonHomeSiteClick(); };
+    wireCommands();
+}
+
+void TWendimoreForm::wireCommands()
+{
+    Commands &c = m_commands;
+    // A button that does what a command of the clock's menu does triggers that command. The
+    // pictures are the clock's work: it gives their commands handlers when it is made.
+    const struct {
+        Button *button;
+        MenuItem *command;
+        void (TWendimoreForm::*click)();
+    } shared[] = {
+        {ButtonLoad, c.loadData, &TWendimoreForm::ButtonLoadClick},
+        {ButtonSave, c.saveData, &TWendimoreForm::ButtonSaveClick},
+        {ButtonScDeskTop, c.deskTop, &TWendimoreForm::ButtonScDeskTopClick},
+        {ButtonScStartMenu, c.startMenu, &TWendimoreForm::ButtonScStartMenuClick},
+        {ButtonScStartUp, c.startUp, &TWendimoreForm::ButtonScStartUpClick},
+        {ButtonDateTime, c.setDateTime, &TWendimoreForm::ButtonDateTimeClick},
+        {ButtonDateTimeCpl, c.controlPanel, &TWendimoreForm::ButtonDateTimeCplClick},
+        {ButtonCopyBmp, c.copyPicture, nullptr},
+        {ButtonSaveBmp, c.savePicture, nullptr},
+        {ButtonReset, c.resetAll, &TWendimoreForm::ButtonResetClick},
+        {ButtonHelp, c.showHelp, &TWendimoreForm::ButtonHelpClick},
+        {ButtonAbout, c.about, &TWendimoreForm::ButtonAboutClick},
+        {ButtonProperties, c.properties, &TWendimoreForm::ButtonPropertiesClick},
+        {ButtonDonation, c.donation, &TWendimoreForm::ButtonDonationClick},
+        {ButtonHomeSite, c.homeSite, &TWendimoreForm::ButtonHomeSiteClick},
+    };
+    for (const auto &[button, command, click] : shared) {
+        button->onClick = [command] { command->trigger(); };
+        if (click)
+            command->onClick = [this, click] { (this->*click)(); };
+    }
+    c.clockOnly->onClick = [this] { ClockOnlyClick(); };
+    c.showBoth->onClick = [this] { ShowBothClick(); };
+    c.exit->onClick = [this] { ExitClick(); };
+    // The menu's 正方形 and 常に最前面に表示 set their check boxes, then run the boxes' handlers once
+    // more (a box that changed has run it already); the handlers keep the ticks equal to the boxes.
+    const auto setsBox = [this](MenuItem *item, CheckBox *box, void (TWendimoreForm::*click)()) {
+        item->onClick = [this, item, box, click] {
+            box->setChecked(item->ticked());
+            (this->*click)();
+        };
+    };
+    setsBox(c.square, CheckBox92, &TWendimoreForm::CheckBox92Click);
+    setsBox(c.stayOnTop, CheckBox91, &TWendimoreForm::CheckBox91Click);
+    c.setSquare = [this](bool on) { CheckBox92->setChecked(on); };
 }
 
 // ---- colours ------------------------------------------------------------------------------
@@ -275,9 +323,10 @@ void TWendimoreForm::SpinEdit62Change()
 
 void TWendimoreForm::CheckBox91Click()
 {
+    const bool on = CheckBox91->isChecked();
+    m_commands.stayOnTop->setTicked(on);
     if (!Form2)
         return;
-    const bool on = CheckBox91->isChecked();
     setKeepAbove(this, on);
     Form2->setStayOnTop(on);
     if (on) {
@@ -291,8 +340,9 @@ void TWendimoreForm::CheckBox91Click()
 
 void TWendimoreForm::CheckBox92Click()
 {
-    pushFaceSettings();
     const bool square = CheckBox92->isChecked();
+    m_commands.square->setTicked(square);
+    pushFaceSettings();
     Label92->setEnabled(!square);
     SpinEdit92->setEnabled(!square);
     if (!clockShowing())
@@ -350,13 +400,34 @@ void TWendimoreForm::SpinEdit71Change() { Timer2->setInterval(SpinEdit71->value(
 
 // ---- display mode ------------------------------------------------------------------------
 
+void TWendimoreForm::ClockOnlyClick() { hide(); }
+
+void TWendimoreForm::ShowBothClick()
+{
+    if (!m_commands.showBoth->ticked()) {
+        hide();
+        return;
+    }
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    show();
+    raise();
+    activateWindow();
+    setKeepAbove(this, true);
+}
+
 void TWendimoreForm::ButtonVanishClick()
 {
     hide();
-    if (Form2) {
-        Form2->P1ClockOnly->setTicked(true);
-        Form2->P1ShowBoth->setTicked(false);
-    }
+    m_commands.clockOnly->setTicked(true);
+    m_commands.showBoth->setTicked(false);
+}
+
+void TWendimoreForm::ExitClick()
+{
+    // The clock window only hides; closing this window saves the settings and ends the program.
+    if (Form2)
+        Form2->close();
+    requestClose();
 }
 
 // ---- hints ---------------------------------------------------------------------------------

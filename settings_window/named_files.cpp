@@ -3,10 +3,11 @@
 #include "settings_window/settings_window.h"
 
 #include "platform/files.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 #include "ui/prompts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -21,6 +22,11 @@ FileDialogOptions settingsFileDialog(const QString &folder)
     options.defaultSuffix = QStringLiteral("set");
     options.folder = folder;
     return options;
+}
+
+QString createQuestion(const QString &path)
+{
+    return QFileInfo(path).fileName() + QStringLiteral(" は存在しません。\r\nファイルを作成しますか？");
 }
 
 } // namespace
@@ -40,8 +46,14 @@ void TWendimoreForm::ButtonSaveClick()
     const std::string defaultNamed = dataLocations().defaultNamedFile;
     FileDialogOptions options = settingsFileDialog(decodePath(extractFileDir(defaultNamed)));
     options.confirmOverwrite = true;
-    options.confirmCreate = true;
-    const std::optional<QString> chosen = prompts().saveFile(options);
+    // A file that does not exist yet is created only when the user says so; No goes back to the
+    // dialog where the user left it.
+    std::optional<QString> chosen;
+    while ((chosen = prompts().saveFile(options)) && !QFileInfo::exists(*chosen)
+           && prompts().question(createQuestion(*chosen), false) != Answer::Yes) {
+        options.folder = QFileInfo(*chosen).path();
+        options.fileName = QFileInfo(*chosen).fileName();
+    }
     if (!chosen)
         return;
     const std::string folder = extractFileDir(defaultNamed);

@@ -4,12 +4,13 @@
 
 #include "build_config.h"
 #include "clock/clock_window.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/random.h"
-#include "platform/time_source.h"
+#include "base/random.h"
+#include "base/time_source.h"
 #include "settings/clock_settings.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 #include "settings/ini_file.h"
 #include "settings/value_forms.h"
 #include "settings_window/settings_bindings.h"
@@ -20,8 +21,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 namespace wendimore {
 
@@ -30,6 +31,32 @@ namespace {
 QRect workArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
 QSize screenSize() { return QGuiApplication::primaryScreen()->size(); }
+
+// Where an edge at `start` goes when the extent behind it, now `extent` long, has grown by `growth`:
+// back so that the growth ends no further past `workEnd` than the window did before, but not past
+// `workStart`.
+int pulledBack(int start, int extent, int growth, int workStart, int workEnd)
+{
+    const int back = std::clamp(start + extent - workEnd, 0, growth);
+    return std::max(start - back, std::min(start, workStart));
+}
+
+// The window never opens smaller than the size at which its controls fit, whatever size was
+// stored or came from the work area (a third of a small screen at 192 dpi cuts its captions). The
+// growth does not carry it further off its work area: at 192 dpi a third of the way in leaves less
+// room than the window needs.
+void growToFit(QWidget *window, QSize inside, QSize frame)
+{
+    const QSize fitting = inside.expandedTo(window->minimumSizeHint());
+    const QSize growth = fitting - inside;
+    const QRect work = window->screen()->availableGeometry();
+    const QPoint at = window->pos();
+    window->move(pulledBack(at.x(), fitting.width() + frame.width(), growth.width(), work.left(),
+                            work.left() + work.width()),
+                 pulledBack(at.y(), fitting.height() + frame.height(), growth.height(), work.top(),
+                            work.top() + work.height()));
+    window->resize(fitting);
+}
 
 // The settings window's stored bounds are its outer bounds, frame included. Qt places a window by its
 // frame but sizes it by its inside, and learns the frame only after the window manager has framed the
@@ -80,7 +107,7 @@ private:
             return;
         const QSize outer = m_window->size() + m_frame;
         m_frame = frame;
-        m_window->resize(outer - frame);
+        growToFit(m_window, outer - frame, frame);
     }
 
     QWidget *m_window;
@@ -106,10 +133,10 @@ void TWendimoreForm::bindSettings()
                          },
                          [setEdge](std::int64_t v) { (processValues().clockStartBounds.*setEdge)(int(v)); }};
     };
-    const auto tick = [this](MenuItem *TForm2::*item, bool ProcessValues::*atStart) {
+    const auto tick = [this](MenuItem *item, bool ProcessValues::*atStart) {
         return HeldValue{
             Holder::MenuTick,
-            [this, item, atStart] { return std::int64_t(Form2 ? (Form2->*item)->ticked() : processValues().*atStart); },
+            [this, item, atStart] { return std::int64_t(Form2 ? item->ticked() : processValues().*atStart); },
             [atStart](std::int64_t v) { processValues().*atStart = v != 0; }};
     };
     b.bind("Left0", bound(&QRect::left, &QRect::moveLeft));
@@ -151,8 +178,8 @@ void TWendimoreForm::bindSettings()
     b.bind("StayOnTop9", CheckBox91);
     b.bind("Square9", CheckBox92);
     b.bind("ShowHint9", CheckBox93);
-    b.bind("ShowBoth9", tick(&TForm2::P1ShowBoth, &ProcessValues::showBothAtStart));
-    b.bind("Maximize9", tick(&TForm2::P1Maximize, &ProcessValues::maximizeAtStart));
+    b.bind("ShowBoth9", tick(m_commands.showBoth, &ProcessValues::showBothAtStart));
+    b.bind("Maximize9", tick(m_commands.maximize, &ProcessValues::maximizeAtStart));
     b.bind("LastPage1", PageControl1);
     b.bind("LastPage2", PageControl2);
     // A key left out or bound to the wrong kind of control would be lost silently at every save.
@@ -294,6 +321,15 @@ QString TWendimoreForm::SaveSettings(const std::string &path)
     return {};
 }
 
+void TWendimoreForm::openAtFittingSize()
+{
+    // Measured as it will show; the status text was set just now, and a new text asks for no
+    // layout by itself.
+    ensurePolished();
+    StatusPanel->updateGeometry();
+    growToFit(this, size(), frameGeometry().size() - size());
+}
+
 void TWendimoreForm::ApplySettings()
 {
     const QRect &start = processValues().clockStartBounds;
@@ -377,7 +413,7 @@ void TWendimoreForm::closeForSignal()
     // Whoever sent the signal learns from the exit status that the settings were not saved.
     m_exitCode = error.isEmpty() ? 0 : 1;
     if (!error.isEmpty())
-        std::fprintf(stderr, "wendimore: %s\n", error.toLocal8Bit().constData());
+        printText(StandardStream::Error, QStringLiteral("wendimore: %1\n").arg(error));
     if (Form2)
         Form2->close();
     hide();

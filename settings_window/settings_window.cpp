@@ -2,7 +2,7 @@
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"
-#include "platform/random.h"
+#include "base/random.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_bindings.h"
 #include "ui/controls_grid.h"

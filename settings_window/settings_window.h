@@ -22,8 +22,10 @@
 //     Random7 = CheckBox71, Random71 = SpinEdit71, TransParent7 = RadioButton72,
 //     SetColor7 = RadioButton73, Color7 = Panel7, Brush8 = RadioGroup8, StayOnTop9 = CheckBox91,
 //     Square9 = CheckBox92, ShowHint9 = CheckBox93, LastPage1/2 = PageControl1/2; Width0 and Height0
-//     are shown in SpinEdit91/92; ShowBoth9 and Maximize9 are ticks of the clock's menu.
-#include "clock/clock_renderer.h"
+//     are shown in SpinEdit91/92; ShowBoth9 and Maximize9 are ticks of the shared commands (the
+//     clock's menu).
+#include "clock/clock_window.h"
+#include "commands/commands.h"
 #include "settings_window/start_values.h"
 #include "ui/controls.h"
 #include "ui/status_text.h"
@@ -36,7 +38,6 @@ class QLabel;
 
 namespace wendimore {
 
-class TForm2;
 class SettingsBindings;
 class IniFile;
 struct SettingDef;
@@ -47,7 +48,12 @@ public:
     explicit TWendimoreForm(QWidget *parent = nullptr);
     ~TWendimoreForm() override;
 
-    // The clock window, once it exists; it gets the face settings at once.
+    // The commands this window shares with the clock's menu; its buttons trigger them.
+    Commands &commands() { return m_commands; }
+    // What the clock window starts from, as the controls and the loader hold it.
+    ClockStart clockStart() const;
+    // The clock window, once it exists; it gets the face settings at once, and its size reports
+    // go to the size fields.
     void setClockWindow(TForm2 *clock);
     TForm2 *clockWindow() const { return Form2; }
 
@@ -91,6 +97,10 @@ public:
     bool FormCloseQuery();
     // Closes the program through the close query, as the close box does.
     bool requestClose();
+    // The display modes and 閉じる, as the shared commands run them.
+    void ClockOnlyClick();
+    void ShowBothClick();
+    void ExitClick();
     // A termination signal: the same close, but nobody may be there to answer an error, so it is
     // also written to standard error and the program ends all the same, with exit status 1.
     void closeForSignal();
@@ -144,8 +154,6 @@ public:
     void ButtonScStartUpClick();
     void ButtonDateTimeClick();
     void ButtonDateTimeCplClick();
-    void ButtonCopyBmpClick();
-    void ButtonSaveBmpClick();
     void ButtonVanishClick();
     void ButtonHelpClick();
     void ButtonAboutClick();
@@ -212,10 +220,11 @@ public:
     // turned by Timer3 at either end of SpinEdit62's range.
     int alphaStep = 1;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -226,6 +235,7 @@ private:
     void buildWholePage();
     void buildHelpPage();
     void wireHandlers();
+    void wireCommands();
     void bindSettings();
     void loadSetting(const IniFile &ini, const SettingDef &def, QStringList &errors);
     QString saveForClose();
@@ -235,8 +245,11 @@ private:
     bool clockShowing() const;
     void watchFaceControls();
     void showStatusText();
+    // Grows the window, as it opens, to the size at which its controls fit.
+    void openAtFittingSize();
     void pushFaceSettings();
 
+    Commands m_commands;
     TForm2 *Form2 = nullptr;
     std::unique_ptr<SettingsBindings> m_bindings;
     std::optional<int> m_exitCode; // set once the program is ending

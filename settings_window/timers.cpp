@@ -3,9 +3,10 @@
 #include "settings_window/settings_window.h"
 
 #include "clock/clock_window.h"
-#include "platform/date_texts.h"
-#include "platform/time_source.h"
-#include "platform/window_kind.h"
+#include "base/date_texts.h"
+#include "base/time_source.h"
+#include "native/window_kind.h"
+#include "platform/user_locale.h"
 #include "settings/clock_settings.h"
 
 namespace wendimore {
@@ -24,13 +25,17 @@ void TWendimoreForm::showStatusText()
     StatusPanel->setText(QString::fromStdString(statusBarText(currentLocalDateTime(), userIcuLocale())));
 }
 
-void TWendimoreForm::showEvent(QShowEvent *event)
+void TWendimoreForm::setVisible(bool visible)
 {
-    QWidget::showEvent(event);
-    // The native window exists and is not mapped yet: a tiling compositor decides at the mapping
-    // whether it floats.
-    presentAsFloatingWindow(windowHandle());
-    showStatusText();
+    // Before it shows, while moving it still places its frame: the text of now, and the size at
+    // which the controls fit. Before it maps, too, a tiling compositor learns that it may float.
+    if (visible && !isVisible()) {
+        showStatusText();
+        openAtFittingSize();
+        winId();
+        presentAsFloatingWindow(windowHandle());
+    }
+    QWidget::setVisible(visible);
 }
 
 void TWendimoreForm::StatusBar1MouseMove()

@@ -6,7 +6,7 @@
 // - LineTo excludes its end point and moves the current position there;
 // - FillRect and Ellipse exclude the right and bottom edges;
 // - hatch brushes paint only their lines, leaving the pixels between untouched.
-#include "platform/colour.h"
+#include "base/colour.h"
 
 namespace wendimore {
 

@@ -2,7 +2,7 @@
 #pragma once
 // Our control kit. Each control runs its handler inside the call that changes its value, and
 // only when the value really changes, whether the change comes from the user or from code.
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

@@ -90,17 +90,21 @@ QList<QWidget *> GridPanel::controlsInOrder() const
     return controls;
 }
 
-QSize GridPanel::sizeHint() const
+QSize GridPanel::equalCells(QSize (QLayoutItem::*size)() const) const
 {
     QSize cell;
     for (const Cell &c : m_cells) {
-        const QSize hint = c.item->sizeHint();
-        cell = cell.expandedTo(QSize((hint.width() + c.insets.left + c.insets.right + c.span - 1) / c.span,
-                                     hint.height() + c.insets.top + c.insets.bottom));
+        const QSize own = (c.item->*size)();
+        cell = cell.expandedTo(QSize((own.width() + c.insets.left + c.insets.right + c.span - 1) / c.span,
+                                     own.height() + c.insets.top + c.insets.bottom));
     }
     const QMargins m = contentsMargins();
     return QSize(cell.width() * m_columns + m.left() + m.right(), cell.height() * m_rows + m.top() + m.bottom());
 }
+
+QSize GridPanel::sizeHint() const { return equalCells(&QLayoutItem::sizeHint); }
+
+QSize GridPanel::minimumSize() const { return equalCells(&QLayoutItem::minimumSize); }
 
 void GridPanel::setGeometry(const QRect &rect)
 {

@@ -31,8 +31,9 @@ public:
     QLayoutItem *takeAt(int index) override;
     int count() const override { return int(m_cells.size()); }
     QSize sizeHint() const override;
-    // A grid panel never holds its owner back from shrinking.
-    QSize minimumSize() const override { return {0, 0}; }
+    // Where every control fits: equal cells as large as the largest control needs. The panel
+    // places its controls whatever its size; this only tells its owner what they need.
+    QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
 
 private:
@@ -43,6 +44,9 @@ private:
         bool centred;
     };
     void add(QWidget *control, Cell cell);
+    // The whole panel when every cell is as large as the largest of `size` over the controls, with
+    // their insets (a spanning control shares its size among its columns).
+    QSize equalCells(QSize (QLayoutItem::*size)() const) const;
 
     int m_columns;
     int m_rows;

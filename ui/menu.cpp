@@ -10,10 +10,7 @@ MenuItem::MenuItem(const QString &caption, const QString &hint, QObject *parent)
     setToolTip(hint);
     setStatusTip(hint);
     // A checkable action has flipped its tick, and its group unticked the others, already.
-    connect(this, &QAction::triggered, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QAction::triggered, this, [this] { runHandler(); });
 }
 
 void MenuItem::setAutoCheck(bool on) { setCheckable(on); }

@@ -19,6 +19,12 @@ public:
     void setRadioGroup(int group);
     bool ticked() const { return isChecked(); }
     void setTicked(bool on);
+    // Runs the click handler alone, the tick as it is, as a handler that calls another one does.
+    void runHandler()
+    {
+        if (onClick)
+            onClick();
+    }
 
     Handler onClick;
 };

@@ -70,14 +70,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
-        for (;;) {
-            std::optional<QString> chosen = run(dialog);
-            if (!chosen || !options.confirmCreate || QFileInfo::exists(*chosen))
-                return chosen;
-            const QString text = QFileInfo(*chosen).fileName() + QStringLiteral(" does not exist.\nCreate the file?");
-            if (QMessageBox::question(nullptr, title(), text) == QMessageBox::Yes)
-                return chosen;
-        }
+        return run(dialog);
     }
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Every modal prompt the program shows goes through this interface, so tests can answer them.
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,6 @@ struct FileDialogOptions {
     QString fileName;      // preset name
     bool mustExist = false;
     bool confirmOverwrite = false;
-    bool confirmCreate = false;
 };
 
 class Prompts {

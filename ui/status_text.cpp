@@ -22,6 +22,14 @@ void StatusText::setText(const QString &text)
     update(changedPart(before, m_text));
 }
 
+QSize StatusText::minimumSizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    const QMargins m = contentsMargins();
+    return QSize(int(std::ceil(metrics.horizontalAdvance(m_text))) + m.left() + m.right(),
+                 int(std::ceil(metrics.height())) + m.top() + m.bottom());
+}
+
 QRect StatusText::changedPart(const QString &before, const QString &after) const
 {
     const QRect box = contentsRect();

@@ -16,6 +16,9 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text);
     Qt::Alignment alignment() const { return Qt::AlignCenter; }
+    // The text now shown, whole; a new text does not ask for a new layout, so whoever lays the
+    // window out for it calls updateGeometry() first.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,7 +2,7 @@
 #pragma once
 // Resolving colour values to the RGB that is painted. A system colour (0xFF000000 + index) takes
 // the running application's palette where a palette role matches, else the classic desktop value.
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <QColor>
 

@@ -86,7 +86,11 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Wendimore)
 # these into CPackConfig.cmake, which is read again.)
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "CreateShortCut '$SMPROGRAMS\\\\$STARTMENU_FOLDER\\\\Wendimore.lnk' '$INSTDIR\\\\wendimore.exe'")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Wendimore.lnk'")
+# The uninstaller removes the program's key under the vendor's; the vendor's key goes with it
+# when nothing else of the vendor's is left there. CPack's own commands cannot say so, and its
+# hook for extra uninstall commands runs before the program's key is deleted: this hook runs after.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "Delete '$SMPROGRAMS\\\\$MUI_TEMP\\\\Wendimore.lnk'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME Wendimore)

@@ -20,7 +20,7 @@ die() {
 }
 
 # wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds; after SECONDS it fails with
-# WHAT, or just returns 1 when WHAT is empty.
+# WHAT, or just returns 1 when WHAT is empty. It looks every WAIT_INTERVAL seconds (0.05).
 wait_until() {
   local seconds=$1 what=$2
   shift 2
@@ -31,7 +31,7 @@ wait_until() {
       [ -z "$what" ] || fail "timed out after ${seconds} s waiting for $what"
       return 1
     fi
-    sleep 0.05
+    sleep "${WAIT_INTERVAL:-0.05}"
   done
 }
 

@@ -14,10 +14,11 @@ PACKAGES_BUILD=(
 # Running it on a machine without a display: a virtual X server.
 PACKAGES_HEADLESS=(xvfb xauth)
 # The tests: GoogleTest and Benchmark, the X tools the end-to-end tests drive and read the display
-# with, a frozen wall clock, a session bus, and what the install and package checks run.
+# with (and set its resources with, as a desktop does), a frozen wall clock, a session bus, and what
+# the install and package checks run.
 PACKAGES_TEST=(
-  libgtest-dev libbenchmark-dev
-  x11-utils xdotool libfaketime dbus dbus-x11
+  libgtest-dev libbenchmark-dev ccache
+  x11-utils x11-xserver-utils xdotool libfaketime dbus dbus-x11
   dpkg-dev file desktop-file-utils appstream groff-base lintian
   fonts-noto-cjk
 )

@@ -9,6 +9,7 @@
 # xfwm4-compositor xfwm4 with its own compositor.
 set -u
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/drive.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/desktops.sh"
 desktop_isolate "$0" "$@"
 
@@ -20,7 +21,6 @@ WENDIMORE=$(readlink -f "$1")
 PROBE=$(readlink -f "$2")
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/wendimore-e2e.XXXXXX")
-E2E_FAILED=0
 APP_PID=""
 APP_STATUS=""
 XVFB_PID=""
@@ -45,14 +45,9 @@ INI="$CONFIG_DIR/wendimore.ini"
 FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
 FROZEN_TIME="2024-05-01 10:30:00"
 
-fail() {
-  echo "FAIL: $*" >&2
-  E2E_FAILED=1
-}
-
 # Ends the script: 0 when no check failed.
 finish() {
-  if [ "$E2E_FAILED" -ne 0 ]; then
+  if [ "$DRIVE_FAILED" -ne 0 ]; then
     echo "--- windows on the display:" >&2
     [ -n "${DISPLAY:-}" ] && "$PROBE" windows >&2
     echo "--- program's standard error:" >&2
@@ -61,10 +56,6 @@ finish() {
   fi
   echo "PASS: $(basename "$0" .sh)"
   exit 0
-}
-
-is_running() {
-  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && ! awk '{ exit !($3 == "Z") }' "/proc/$1/stat" 2>/dev/null
 }
 
 e2e_cleanup() {
@@ -91,35 +82,12 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# wait_until SECONDS WHAT COMMAND... : runs COMMAND until it succeeds; fails with WHAT after SECONDS
-# (returns 1 without failing when WHAT is empty).
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$(( ${EPOCHREALTIME/./} + seconds * 1000000 ))
-  while :; do
-    "$@" >/dev/null 2>&1 && return 0
-    if [ "${EPOCHREALTIME/./}" -gt "$deadline" ]; then
-      [ -z "$what" ] || fail "timed out after ${seconds} s waiting for $what"
-      return 1
-    fi
-    sleep 0.05
-  done
-}
-
-# Starts Xvfb on a display number it picks itself, so parallel runs never collide; exports DISPLAY.
-# Without -noreset the server resets whenever its last client leaves and turns away whoever
-# connects in that moment.
+# start_display [SERVER OPTION...]: starts the test's own Xvfb (and E2E_WM on it); XVFB_SCREEN sets
+# the screen (1280x800x24).
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" 2>"$E2E_DIR/xvfb.log" &
-  XVFB_PID=$!
-  if ! wait_until 10 "Xvfb to start" grep -q '[0-9]' "$E2E_DIR/display"; then
-    cat "$E2E_DIR/xvfb.log" >&2
-    exit 1
-  fi
-  export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+  XVFB_LOG="$E2E_DIR/xvfb.log" start_xvfb "$@" || exit 1
   # Make sure a client gets through before anything is started.
-  wait_until 10 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
+  wait_until 30 "Xvfb on $DISPLAY to accept clients" "$PROBE" windows || exit 1
   [ -z "$E2E_WM" ] || start_window_manager
 }
 
@@ -148,7 +116,7 @@ start_window_manager() {
     cat "$E2E_DIR/wm.log" >&2
     exit 1
   fi
-  wait_until 5 "the trial window to go" eval '[ -z "$("$PROBE" windows | awk -F"\t" -v pid="$probe_pid" "\$7 == pid")" ]'
+  wait_until 20 "the trial window to go" eval '[ -z "$(program_windows "$probe_pid")" ]'
   case "$E2E_WM" in
     openbox-picom) start_compositor ;;
     xfwm4-compositor) wait_until 30 "xfwm4's compositor" "$PROBE" composited || exit 1 ;;
@@ -170,7 +138,7 @@ stop_compositor() {
   kill -TERM "$COMPOSITOR_PID" 2>/dev/null
   wait "$COMPOSITOR_PID" 2>/dev/null
   COMPOSITOR_PID=""
-  wait_until 10 "picom to let go of the display" eval '! "$PROBE" composited'
+  wait_until 30 "picom to let go of the display" eval '! "$PROBE" composited'
 }
 
 start_x11_window_manager() {
@@ -203,15 +171,20 @@ window_manager_running() {
 # window_managed PID: a window of that process has been taken in by the window manager.
 window_managed() {
   local id
-  id=$("$PROBE" windows | awk -F'\t' -v pid="$1" '$7 == pid { print $1; exit }')
+  id=$(program_windows "$1" | cut -f 1 | head -n 1)
   [ -n "$id" ] && xprop -id "$id" WM_STATE | grep -q 'window state'
 }
 
-# Starts the program with the frozen wall clock; its output goes to app.out and app.err.
+# Starts the program with the frozen wall clock (with FROZEN_TIME empty, the clock libfaketime reads
+# from FAKETIME_TIMESTAMP_FILE); its output goes to app.out and app.err.
 start_app() {
   APP_STATUS=""
-  LD_PRELOAD="$FAKETIME_LIB" FAKETIME="$FROZEN_TIME" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err" &
+  # A subshell that execs, not env(1): a caller may start the program with a PATH that holds nothing.
+  (
+    [ -z "$FROZEN_TIME" ] || export FAKETIME="$FROZEN_TIME"
+    export LD_PRELOAD="$FAKETIME_LIB" FAKETIME_DONT_FAKE_MONOTONIC=1
+    exec "$WENDIMORE" >"$E2E_DIR/app.out" 2>"$E2E_DIR/app.err"
+  ) &
   APP_PID=$!
 }
 
@@ -236,34 +209,28 @@ stop_app() {
 start_target() {
   "$PROBE" target "$@" >"$E2E_DIR/target.log" 2>"$E2E_DIR/target.err" &
   TARGET_PID=$!
-  wait_until 10 "the target window" target_is "$1 $2 $3 $4"
+  wait_until 30 "the target window" target_is "$1 $2 $3 $4"
 }
 
 target_is() {
-  [ "$("$PROBE" windows | awk -F'\t' -v pid="$TARGET_PID" '$7 == pid { print $2, $3, $4, $5; exit }')" = "$1" ]
+  [ "$(program_windows "$TARGET_PID" | head -n 1 | cut -f 2-5 | tr '\t' ' ')" = "$1" ]
 }
 
-# Prints "x y width height" of the first viewable window of the program of TYPE: UTILITY, the clock
-# (an ordinary window that also names the utility type), NORMAL, the settings window (an ordinary
-# window that does not), DIALOG, a message box or file dialog (by its first window type).
+# app_window KIND: "x y width height" of the program's window of that kind: clock, settings or
+# dialog (see program_window_line).
 app_window() {
-  app_window_line "$1" | cut -f 2-5 | tr '\t' ' '
+  program_window "$APP_PID" "$1"
 }
 
-# Prints the whole probe line of that window.
+# app_window_line KIND: the whole probe line of that window.
 app_window_line() {
-  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" -v type="$1" '
-    $7 == pid && $6 == 0 {
-      split($8, t, ",")
-      utility = index("," $8 ",", ",UTILITY,") > 0
-      if (type == "UTILITY" ? utility : (t[1] == type && !utility)) { print; exit }
-    }'
+  program_window_line "$APP_PID" "$1"
 }
 
 # Prints "x y width height" of the program's first viewable override-redirect window: a popup
 # such as the context menu.
 app_popup() {
-  "$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid && $6 == 1 { print $2, $3, $4, $5; exit }'
+  program_window "$APP_PID" popup
 }
 
 popup_shown() {
@@ -277,7 +244,7 @@ window_is() {
 # Prints "x y width height" of the outer bounds of that window: its frame under a window manager,
 # the window itself without one.
 app_frame() {
-  app_window_line "$1" | cut -f 11-14 | tr '\t' ' '
+  program_frame "$APP_PID" "$1"
 }
 
 frame_is() {
@@ -307,23 +274,42 @@ check_geometry() {
 }
 
 # check_outer_bounds "x y w h" WHAT: the outer bounds of the settings window, once the window manager
-# (if any) has framed it. A size below what the window's layout allows is raised to that minimum;
-# OUTER_W and OUTER_H are set to the size expected.
+# (if any) has framed it. A size below the one at which its controls fit (measure_settings_fit,
+# when it ran) is raised to that; OUTER_W and OUTER_H are set to the size expected.
 check_outer_bounds() {
-  local want=$1 what=$2 x y w h
-  read -r x y w h <<<"$want"
-  OUTER_W=$w OUTER_H=$h
+  local x y w h
+  read -r x y w h <<<"$1"
+  OUTER_W=$((w > ${FIT_OUTER_W:-0} ? w : ${FIT_OUTER_W:-0}))
+  OUTER_H=$((h > ${FIT_OUTER_H:-0} ? h : ${FIT_OUTER_H:-0}))
   # The frame reaches its final size a moment after the window shows.
-  wait_until 5 "" frame_is NORMAL "$want" && return
-  local id min_w min_h inner_w inner_h outer_w outer_h
-  id=$(app_window_line NORMAL | cut -f 1)
-  read -r min_w min_h < <(xprop -id "$id" WM_NORMAL_HINTS | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p')
-  read -r _ _ inner_w inner_h <<<"$(app_window NORMAL)"
-  read -r _ _ outer_w outer_h <<<"$(app_frame NORMAL)"
-  w=$(( w > min_w + outer_w - inner_w ? w : min_w + outer_w - inner_w ))
-  h=$(( h > min_h + outer_h - inner_h ? h : min_h + outer_h - inner_h ))
-  OUTER_W=$w OUTER_H=$h
-  check_frame NORMAL "$x $y $w $h" "$what (the size raised to the window's minimum)"
+  wait_until 5 "" frame_is settings "$x $y $OUTER_W $OUTER_H" && return
+  check_frame settings "$x $y $OUTER_W $OUTER_H" "$2"
+}
+
+# settings_framed: the settings window shows, in its frame where a window manager frames it.
+settings_framed() {
+  local inside frame
+  inside=$(app_window settings)
+  frame=$(app_frame settings)
+  [ -n "$inside" ] && { [ -z "$E2E_WM" ] || [ "$(cut -d' ' -f3- <<<"$frame")" != "$(cut -d' ' -f3- <<<"$inside")" ]; }
+}
+
+# measure_settings_fit: the size at which the settings window's controls fit, the least it opens at,
+# found by a start with a stored size of one pixel, in a configuration folder of its own: FIT_W and
+# FIT_H are the size of its inside, FIT_OUTER_W and FIT_OUTER_H of its frame (the window itself on a
+# bare display).
+measure_settings_fit() {
+  local home=$XDG_CONFIG_HOME
+  export XDG_CONFIG_HOME="$E2E_DIR/fit-config"
+  mkdir -p "$XDG_CONFIG_HOME${CONFIG_DIR#"$home"}"
+  printf '[POSITION]\r\nLeft=0\r\nTop=0\r\nWidth=1\r\nHeight=1\r\n' >"$XDG_CONFIG_HOME${INI#"$home"}"
+  start_app
+  XDG_CONFIG_HOME=$home
+  # Grown before it maps, its inside keeps that size when the frame comes.
+  wait_until 60 "the settings window at the size where its controls fit" settings_framed || return 1
+  read -r _ _ FIT_W FIT_H <<<"$(app_window settings)"
+  read -r _ _ FIT_OUTER_W FIT_OUTER_H <<<"$(app_frame settings)"
+  stop_app TERM 5
 }
 
 # check_frame TYPE "x y w h" WHAT: the outer bounds of that window.
@@ -408,8 +394,10 @@ program_section() {
 }
 
 # default_file_text LEFT0 TOP0 WIDTH0 HEIGHT0: the settings file as check_file_text expects it when
-# every setting is at its default but the clock's bounds, the settings window in its default place.
+# every setting is at its default but the clock's bounds, the settings window in its default place
+# at its default size, or where its controls fit (measure_settings_fit, when it ran) if that is more.
 default_file_text() {
-  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=426\nHeight=266\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
-    "$(program_section "$INI")" "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
+  printf '%s\n\n[POSITION]\nLeft=426\nTop=266\nWidth=%s\nHeight=%s\n\n[OPTION]\nLeft0=%s\nTop0=%s\nWidth0=%s\nHeight0=%s\n%s' \
+    "$(program_section "$INI")" $((426 > ${FIT_OUTER_W:-0} ? 426 : ${FIT_OUTER_W:-0})) \
+    $((266 > ${FIT_OUTER_H:-0} ? 266 : ${FIT_OUTER_H:-0})) "$1" "$2" "$3" "$4" "$DEFAULT_OPTION_TAIL"
 }

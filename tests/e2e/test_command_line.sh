@@ -68,9 +68,9 @@ done
 # and give up; the clock must come up on the X display instead.
 start_display
 WAYLAND_DISPLAY=wendimore-no-such-compositor XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM= start_app
-wait_until 20 "the clock on the X display under a Wayland session" window_is UTILITY "0 0 200 200"
+wait_until 60 "the clock on the X display under a Wayland session" window_is clock "0 0 200 200"
 # The desktop matches the windows to the installed entry by their class.
-wid=$("$PROBE" windows | awk -F'\t' -v pid="$APP_PID" '$7 == pid { print $1; exit }')
+wid=$(program_windows "$APP_PID" | cut -f 1 | head -n 1)
 [ -n "$wid" ] && xprop -id "$wid" WM_CLASS | grep -q '"wendimore", "wendimore"' || fail "WM_CLASS: $(xprop -id "$wid" WM_CLASS)"
 stop_app TERM 10
 

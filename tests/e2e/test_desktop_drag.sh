@@ -37,10 +37,10 @@ read -r left top <<<"$STORED"
 printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nColor5=%s\r\nColor7=%s\r\nStayOnTop9=1\r\n' \
   "$left" "$top" "$FRAME_SETTING" "$GROUND_SETTING" >"$INI"
 start_app
-wait_until 60 "the clock window" window_shown UTILITY || finish
-wait_until 60 "the settings window" window_shown NORMAL || finish
-CLOCK_ID=$(app_window_line UTILITY | cut -f 1)
-SETTINGS_ID=$(app_window_line NORMAL | cut -f 1)
+wait_until 60 "the clock window" window_shown clock || finish
+wait_until 60 "the settings window" window_shown settings || finish
+CLOCK_ID=$(app_window_line clock | cut -f 1)
+SETTINGS_ID=$(app_window_line settings | cut -f 1)
 
 # Both windows ask for their stored places as the user's own (USPosition).
 xprop -id "$CLOCK_ID" WM_NORMAL_HINTS | grep -q "user specified location: $left, $top" ||
@@ -51,12 +51,12 @@ xprop -id "$SETTINGS_ID" WM_NORMAL_HINTS | grep -q 'user specified location: ' |
 # Sway floats the settings window at its stored size instead of tiling it over the screen (it
 # marks a tiled window as maximised). Elsewhere the window manager's frame is the outer bounds.
 settings_window_as_stored() {
-  [[ ",$(app_window_line NORMAL | cut -f 9)," != *,MAXIMIZED_* ]] && [ "$(app_frame NORMAL | cut -d' ' -f3-4)" = "400 300" ]
+  [[ ",$(app_window_line settings | cut -f 9)," != *,MAXIMIZED_* ]] && [ "$(app_frame settings | cut -d' ' -f3-4)" = "400 300" ]
 }
 check_settings_window() {
   [ "$E2E_WM" = sway ] || return 0
   wait_until 5 "" settings_window_as_stored ||
-    fail "$1: the settings window has the states $(app_window_line NORMAL | cut -f 9) and the outer size $(app_frame NORMAL | cut -d' ' -f3-4), not its stored 400 x 300"
+    fail "$1: the settings window has the states $(app_window_line settings | cut -f 9) and the outer size $(app_frame settings | cut -d' ' -f3-4), not its stored 400 x 300"
 }
 check_settings_window "at the start"
 
@@ -72,7 +72,7 @@ near() {
 }
 
 clock_near() {
-  near "$(app_window UTILITY)" "$1"
+  near "$(app_window clock)" "$1"
 }
 
 # Where the picture shows the clock, in the compositor's coordinates.
@@ -88,7 +88,7 @@ shown_near() {
 
 # check_at "x y w h" WHAT: the X server and the picture both have the clock there.
 check_at() {
-  wait_until 5 "" clock_near "$1" || fail "$2: the clock is at '$(app_window UTILITY)', expected '$1'"
+  wait_until 5 "" clock_near "$1" || fail "$2: the clock is at '$(app_window clock)', expected '$1'"
   if ! wait_until 5 "" shown_near "$1"; then
     fail "$2: the picture shows the clock at '$(shown_at)', expected '$1'"
     # Kept with the test's folder (E2E_KEEP).
@@ -173,7 +173,7 @@ if compositor_places; then
   # The compositor places the clock where it chooses; its own loop moves and sizes it. The way goes
   # towards the middle of the screen, so that the clock stays whole on it.
   # Shown whole where the X server has it: Weston fades a window in.
-  wait_until 20 "the clock to be shown where the X server has it" eval 'near "$(shown_at)" "$(app_window UTILITY)"' || finish
+  wait_until 20 "the clock to be shown where the X server has it" eval 'near "$(shown_at)" "$(app_window clock)"' || finish
   read -r x y w h <<<"$(shown_at)"
   [ "$w $h" = "200 200" ] || fail "the clock is shown at $w x $h, not 200 x 200"
   if [ "$E2E_WM" = sway ]; then
@@ -235,7 +235,7 @@ fi
 # middle of the screen). Not under Mutter and KWin, where the first notch after the pointer comes
 # back into a window of their Xwayland reaches no program (Qt gets no wheel event for it).
 if [ "$E2E_WM" != mutter ] && [ "$E2E_WM" != kwin ]; then
-  read -r x y w h <<<"$(app_window UTILITY)"
+  read -r x y w h <<<"$(app_window clock)"
   read -r px py <<<"$(grip)" || fail "the picture shows no background of the clock to turn the wheel over"
   wheel_notch "$px" "$py"
   check_at "$x $y $((w * 101 / 100)) $((h * 101 / 100))" "a wheel notch"
@@ -244,7 +244,7 @@ if [ "$E2E_WM" != mutter ] && [ "$E2E_WM" != kwin ]; then
 fi
 check_settings_window "at the end"
 
-read -r x y w h <<<"$(app_window UTILITY)"
+read -r x y w h <<<"$(app_window clock)"
 stop_app TERM 10 || finish
 section() { sed -n -e 's/\r$//' -e "/^\[$1\]/,/^\$/{/^\($2\)=/p}" "$INI" | tr '\n' ' '; }
 bounds=$(section OPTION 'Left0\|Top0\|Width0\|Height0')

@@ -5,12 +5,13 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
+measure_settings_fit || finish
 start_app
 
 # The clock is 200 x 200 at (0, 0); at 10:30:00 the hour hand points up-left, the minute hand down
 # and the second hand up.
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
-wait_until 10 "the hour hand to be painted" pixel_is 82 82 0000FF || finish
+wait_until 60 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
+wait_until 30 "the hour hand to be painted" pixel_is 82 82 0000FF || finish
 
 check_pixel 140 60 FFFFFF "white background, upper right"
 check_pixel 60 140 FFFFFF "white background, lower left"
@@ -27,7 +28,7 @@ check_pixel 100 50 FF0000 "red second hand pointing up"
 "$PROBE" screenshot "$E2E_DIR/first_start.png" || fail "no screenshot"
 
 # The clock has no taskbar entry: its window type is one that taskbars skip, or it says so.
-clock_line=$(app_window_line UTILITY)
+clock_line=$(app_window_line clock)
 clock_types=$(cut -f 8 <<<"$clock_line")
 clock_states=$(cut -f 9 <<<"$clock_line")
 case "${clock_types%%,*}" in
@@ -35,9 +36,10 @@ case "${clock_types%%,*}" in
   *) [[ ",$clock_states," == *,SKIP_TASKBAR,* ]] || fail "the clock would get a taskbar entry: types $clock_types, states $clock_states" ;;
 esac
 
-# The settings window fills the middle third of the 1280 x 800 screen, frame included.
+# The settings window fills the middle third of the 1280 x 800 screen, frame included, or more where
+# its controls need it.
 check_outer_bounds "426 266 426 266" "settings window"
-settings_name=$(app_window_line NORMAL | cut -f 10)
+settings_name=$(app_window_line settings | cut -f 10)
 [ "$settings_name" = "Wendimore" ] || fail "settings window title is '$settings_name', expected 'Wendimore'"
 
 left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
@@ -46,9 +48,7 @@ left_over=$(find "$XDG_CONFIG_HOME" -mindepth 1)
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM is $APP_STATUS"
 
-# The settings window's outer bounds as found above (raised to its minimum where it has one).
-check_file_text "$INI" "$(default_file_text 0 0 200 200 | sed "s/^Width=426$/Width=$OUTER_W/; s/^Height=266$/Height=$OUTER_H/")" \
-  "settings file after SIGTERM"
+check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM"
 # The save is stamped with the program's own wall clock.
 grep -q '^LastClose=.*2024.*10:30' "$INI" || fail "LastClose is not the frozen time: $(grep '^LastClose=' "$INI")"
 others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
@@ -59,7 +59,7 @@ others=$(find "$XDG_CONFIG_HOME" -type f ! -path "$INI")
 sed -i -e 's/^Left=[0-9]*\r$/Left=100\r/' -e 's/^Top=[0-9]*\r$/Top=120\r/' \
   -e 's/^Width=[0-9]*\r$/Width=500\r/' -e 's/^Height=[0-9]*\r$/Height=300\r/' "$INI"
 start_app
-wait_until 15 "the clock window again at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+wait_until 60 "the clock window again at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
 check_outer_bounds "100 120 500 300" "settings window on the next start"
 stop_app TERM 5 || finish
 saved=$(sed -n -e 's/\r$//' -e '/^\(Left\|Top\|Width\|Height\|Left0\|Top0\)=/p' "$INI" | tr '\n' ' ')

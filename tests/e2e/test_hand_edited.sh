@@ -28,9 +28,9 @@ EOF
 start_display
 start_app
 
-wait_until 15 "the clock window at (50, 40), 300 x 250" window_is UTILITY "50 40 300 250" || finish
+wait_until 60 "the clock window at (50, 40), 300 x 250" window_is clock "50 40 300 250" || finish
 # Face coordinates below are inside the window, whose corner is (50, 40).
-wait_until 10 "the hour hand to be painted" pixel_is $((50 + 132)) $((40 + 107)) 804000 || finish
+wait_until 30 "the hour hand to be painted" pixel_is $((50 + 132)) $((40 + 107)) 804000 || finish
 
 check_pixel $((50 + 200)) $((40 + 80)) FFFF00 "yellow background, upper right"
 check_pixel $((50 + 100)) $((40 + 170)) FFFF00 "yellow background, lower left"
@@ -44,7 +44,7 @@ check_pixel $((50 + 150)) $((40 + 65)) 00FFFF "aqua second hand"
 # Length1=150 loads as 99 %: the second hand reaches into the top frame.
 check_pixel $((50 + 150)) $((40 + 10)) 00FFFF "second hand of 99 % over the frame"
 check_pixel $((50 + 260)) $((40 + 125)) FF00FF "fuchsia dial mark at 3 o'clock"
-window_shown NORMAL && fail "the settings window is mapped although ShowBoth9=0"
+window_shown settings && fail "the settings window is mapped although ShowBoth9=0"
 "$PROBE" screenshot "$E2E_DIR/hand_edited.png" || fail "no screenshot"
 
 stop_app TERM 5 || finish

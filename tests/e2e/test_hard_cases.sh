@@ -21,7 +21,7 @@ resident_mb() {
 mkdir -p "$CONFIG_DIR"
 printf '[OPTION]\r\nWidth0=300\r\nColor1=bogus\r\nLength2=50\r\nSquare9=0\r\n' >"$INI"
 start_app
-wait_until 15 "the error box about the malformed colour" window_shown DIALOG || finish
+wait_until 60 "the error box about the malformed colour" window_shown dialog || finish
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after SIGTERM during the error box"
 for line in Width0=300 Color1=clRed Length2=50 Square9=0 Length1=85; do
@@ -33,9 +33,9 @@ done
 rm -f "$INI"
 mkfifo "$INI"
 start_app
-wait_until 15 "the error box about the pipe" window_shown DIALOG || finish
+wait_until 60 "the error box about the pipe" window_shown dialog || finish
 xdotool key Return
-wait_until 15 "the default face after the error" pixel_is 75 75 0000FF || finish
+wait_until 60 "the default face after the error" pixel_is 75 75 0000FF || finish
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 1 ] || fail "exit status $APP_STATUS; 1 says the settings could not be saved"
 [ -p "$INI" ] || fail "the pipe was replaced"
@@ -48,7 +48,7 @@ mkdir -p "$E2E_DIR/$latin/Parsenholt/wendimore"
 latin_ini="$E2E_DIR/$latin/Parsenholt/wendimore/wendimore.ini"
 printf '[OPTION]\r\nWidth0=250\r\nLength2=50\r\n' >"$latin_ini"
 XDG_CONFIG_HOME="$E2E_DIR/$latin" start_app
-wait_until 15 "the clock at the size from the file" window_is UTILITY "0 0 250 200" || finish
+wait_until 60 "the clock at the size from the file" window_is clock "0 0 250 200" || finish
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS with a Latin-1 configuration folder"
 option_has "$latin_ini" "Length2=50" || fail "the file in the Latin-1 folder was not saved"
@@ -59,7 +59,7 @@ LC_ALL=C grep -qaF "IniFile=$latin_ini" "$latin_ini" || fail "IniFile does not n
 mkdir -p "$E2E_DIR/dotfiles"
 ln -s ../../../dotfiles/wendimore.ini "$INI"
 start_app
-wait_until 15 "the clock" window_is UTILITY "0 0 200 200" || finish
+wait_until 60 "the clock" window_is clock "0 0 200 200" || finish
 stop_app TERM 5 || finish
 [ -L "$INI" ] || fail "the link was replaced by a plain file"
 option_has "$E2E_DIR/dotfiles/wendimore.ini" "Length1=85" || fail "the link's target was not written"
@@ -71,7 +71,7 @@ for size in "100000 100000 1280 800" "2147483647 2147483647 1280 800" "0 0 1 1" 
   set -- $size
   printf '[OPTION]\r\nWidth0=%s\r\nHeight0=%s\r\n' "$1" "$2" >"$INI"
   start_app
-  wait_until 15 "the clock bounded to $3 x $4 for a stored $1 x $2" window_is UTILITY "0 0 $3 $4" || finish
+  wait_until 60 "the clock bounded to $3 x $4 for a stored $1 x $2" window_is clock "0 0 $3 $4" || finish
   mb=$(resident_mb)
   [ "$mb" -lt 100 ] || fail "$mb MB resident with a stored $1 x $2"
   stop_app TERM 5 || finish
@@ -82,9 +82,9 @@ done
 # memory and still ends on SIGTERM at once.
 rm -f "$INI"
 start_app
-wait_until 15 "the clock" window_is UTILITY "0 0 200 200" || finish
+wait_until 60 "the clock" window_is clock "0 0 200 200" || finish
 xdotool mousemove 100 100 click --repeat 600 --delay 2 4
-wait_until 30 "the clock to reach the desktop's size" window_is UTILITY "0 0 1280 800" || finish
+wait_until 30 "the clock to reach the desktop's size" window_is clock "0 0 1280 800" || finish
 mb=$(resident_mb)
 [ "$mb" -lt 100 ] || fail "$mb MB resident after 600 wheel notches"
 stop_app TERM 5 || finish

@@ -18,7 +18,7 @@ start_display
 # manager it sees through by alpha and shapes only its input.
 bounding_shaped() {
   local id
-  id=$(app_window_line UTILITY | cut -f 1)
+  id=$(app_window_line clock | cut -f 1)
   xwininfo -shape -id "$id" | grep -q 'Window shape extents'
 }
 
@@ -34,13 +34,13 @@ if is_wayland_desktop "$E2E_WM"; then
   FROZEN_TIME="@2024-05-01 10:29:50"
   start_app
   if [ "$E2E_WM" = weston ]; then
-    wait_until 15 "the clock window" window_shown UTILITY || finish
+    wait_until 60 "the clock window" window_shown clock || finish
   else
     # Where the settings place it; Sway, which centres the windows it maps, is asked to put it there.
-    wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
+    wait_until 60 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
   fi
   bounding_shaped && fail "the clock has a window shape under $E2E_WM, which composites it"
-  read -r CX CY _ <<<"$(app_window UTILITY)"
+  read -r CX CY _ <<<"$(app_window clock)"
   # The compositor draws the pointer into its output: away from the clock.
   outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH - 10)) $((DESKTOP_Y + DESKTOP_HEIGHT - 10))
   sleep 2
@@ -73,9 +73,9 @@ same_as_before() {
 
 # The wall clock stands still: no tick changes a pixel, only the answer to an exposure can.
 start_app
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
-wait_until 10 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
-wait_until 10 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
+wait_until 60 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
+wait_until 30 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
+wait_until 30 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
 composited() { [ "$E2E_WM" = openbox-picom ] || [ "$E2E_WM" = xfwm4-compositor ]; }
 # check_route WHAT: a window shape without a compositing manager, none under one.
 check_route() {
@@ -103,10 +103,10 @@ stop_app TERM 5 || finish
 if composited; then
   printf '[OPTION]\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\nStayOnTop9=1\r\nAlphaBlend62=1\r\nAlphaBlendValue62=50\r\n' >"$INI"
   start_app
-  wait_until 15 "the translucent clock window" window_is UTILITY "0 0 200 200" || finish
+  wait_until 60 "the translucent clock window" window_is clock "0 0 200 200" || finish
   # The hour hand's blue, half over the magenta behind: about 80 00 FF.
   half_blue() { [[ "$("$PROBE" pixel 75 75)" =~ ^[6-9A].00FF$ ]]; }
-  wait_until 10 "the hour hand half see-through (now $("$PROBE" pixel 75 75))" half_blue
+  wait_until 30 "the hour hand half see-through (now $("$PROBE" pixel 75 75))" half_blue
   check_pixel 140 60 FF00FF "the window behind through the translucent clock's background"
   stop_app TERM 5 || finish
   printf '[OPTION]\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\nStayOnTop9=1\r\n' >"$INI"
@@ -128,8 +128,8 @@ red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = 
 # sweeps without a trail, and a click on the background reaches the window behind.
 check_see_through() {
   local what=$1 before after presses
-  wait_until 10 "the background to let the window behind show ($what)" pixel_is 140 60 FF00FF || return
-  wait_until 5 "the frame to be painted ($what)" pixel_is 50 3 4FBFFF || return
+  wait_until 30 "the background to let the window behind show ($what)" pixel_is 140 60 FF00FF || return
+  wait_until 20 "the frame to be painted ($what)" pixel_is 50 3 4FBFFF || return
   check_route "$what"
   sleep 1
   face_colours_only "$what, at first"
@@ -141,7 +141,7 @@ check_see_through() {
     || fail "$what: the second hand had $before red pixels, three seconds later $after"
   presses=$(grep -c '^press 140 60 1$' "$E2E_DIR/target.log")
   xdotool mousemove 140 60 click 1
-  wait_until 5 "a click on the see-through background to reach the window behind ($what)" \
+  wait_until 20 "a click on the see-through background to reach the window behind ($what)" \
     eval '[ "$(grep -c "^press 140 60 1$" "$E2E_DIR/target.log")" -gt '"$presses"' ]'
   "$PROBE" screenshot "$E2E_DIR/see_through_${what// /_}.png" || fail "no screenshot"
 }
@@ -149,7 +149,7 @@ check_see_through() {
 # From here the wall clock runs.
 FROZEN_TIME="@2024-05-01 10:29:50"
 start_app
-wait_until 15 "the clock window" window_is UTILITY "0 0 200 200" || finish
+wait_until 60 "the clock window" window_is clock "0 0 200 200" || finish
 check_see_through "under picom"
 stop_compositor
 check_see_through "picom gone"

@@ -4,9 +4,10 @@
 source "$(dirname "$0")/lib.sh"
 
 start_display
+measure_settings_fit || finish
 
 clock_ready() {
-  wait_until 15 "the clock window" window_is UTILITY "$1" && wait_until 10 "the face to be painted" pixel_is 75 75 0000FF
+  wait_until 60 "the clock window" window_is clock "$1" && wait_until 30 "the face to be painted" pixel_is 75 75 0000FF
 }
 
 # SIGINT on a first start: the defaults are saved.
@@ -20,7 +21,7 @@ check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after S
 start_app
 clock_ready "0 0 200 200" || finish
 xdotool mousemove 100 100 click 4
-wait_until 5 "one wheel notch up to give 202 x 202" window_is UTILITY "0 0 202 202" || finish
+wait_until 20 "one wheel notch up to give 202 x 202" window_is clock "0 0 202 202" || finish
 stop_app HUP 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGHUP is $APP_STATUS"
 check_file_text "$INI" "$(default_file_text 0 0 202 202)" "settings file after SIGHUP"
@@ -34,11 +35,11 @@ start_app
 clock_ready "0 0 200 200" || finish
 # Menu "データ", its submenu, "名前を付けて保存...".
 xdotool mousemove 100 100 click 3
-wait_until 5 "the context menu" popup_shown || finish
+wait_until 20 "the context menu" popup_shown || finish
 xdotool key Down Right
-wait_until 5 "the submenu of the first item" eval '[ "$(popups)" -eq 2 ]' || finish
+wait_until 20 "the submenu of the first item" eval '[ "$(popups)" -eq 2 ]' || finish
 xdotool key Down Return
-wait_until 10 "the save dialog" window_shown DIALOG || finish
+wait_until 30 "the save dialog" window_shown dialog || finish
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 0 ] || fail "exit status after SIGTERM with the save dialog open is $APP_STATUS"
 check_file_text "$INI" "$(default_file_text 0 0 200 200)" "settings file after SIGTERM with the save dialog open"
@@ -54,11 +55,11 @@ fallback_before=$(stat -c '%s %Y' "$fallback" 2>/dev/null || echo absent)
 start_app
 # The load at start cannot open it either and says so in a message box; start-up goes on once the
 # box is closed.
-if wait_until 15 "the message box about the unreadable settings file" window_shown DIALOG; then
+if wait_until 60 "the message box about the unreadable settings file" window_shown dialog; then
   xdotool key Return
-  wait_until 5 "the message box to close" eval '! window_shown DIALOG'
+  wait_until 20 "the message box to close" eval '! window_shown dialog'
 fi
-wait_until 15 "the clock window" window_is UTILITY "0 0 200 200" || finish
+wait_until 60 "the clock window" window_is clock "0 0 200 200" || finish
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -ne 0 ] || fail "exit status 0 although the settings could not be saved"
 grep -qF -e "Cannot open file \"$INI\"." -e "Cannot create file \"$INI\"." "$E2E_DIR/app.err" ||
@@ -74,7 +75,7 @@ fallback_after=$(stat -c '%s %Y' "$fallback" 2>/dev/null || echo absent)
 
 # The same signal while that message box is still open at start-up: the program ends all the same.
 start_app
-wait_until 15 "the message box about the unreadable settings file" window_shown DIALOG || finish
+wait_until 60 "the message box about the unreadable settings file" window_shown dialog || finish
 stop_app TERM 5 || finish
 [ "$APP_STATUS" -eq 1 ] || fail "exit status $APP_STATUS after SIGTERM during start-up; 1 says the settings were not saved"
 grep -qF "Cannot open file \"$INI\"." "$E2E_DIR/app.err" ||

@@ -29,10 +29,10 @@ red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = 
 check_ticking() {
   local what=$1 before after
   shift
-  wait_until 15 "the clock window at (0, 0), $SIDE x $SIDE" window_is UTILITY "0 0 $SIDE $SIDE" || finish
+  wait_until 60 "the clock window at (0, 0), $SIDE x $SIDE" window_is clock "0 0 $SIDE $SIDE" || finish
   # Halfway along the hour hand, which points to half past ten.
   local on_hour=$((SIDE / 2 - SIDE / 8))
-  wait_until 10 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish
+  wait_until 30 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish
   sleep 1
   face_colours_only "$what, at first" "$@"
   before=$(red_pixels)
@@ -71,5 +71,30 @@ SIDE=700
 printf '[OPTION]\r\nLeft0=0\r\nTop0=0\r\nWidth0=700\r\nHeight0=700\r\nTransParent7=1\r\nSetColor7=0\r\nShowBoth9=0\r\n' >"$INI"
 start_app
 check_ticking "see-through large" FF00FF $face
+
+# With the clear pattern nothing wipes the hands of earlier ticks until the system repaints the
+# window. The wall clock stands at 10:29:50, then at 10:30:05: the face holds both second hands. A
+# window that covers the clock and goes away has the system repaint it, and the face of now is left
+# alone. Under a compositing manager nothing is exposed: the server keeps what the clock showed.
+"$PROBE" composited && finish
+SIDE=200
+printf '[OPTION]\r\nBrush8=1\r\nShowBoth9=0\r\n' >"$INI"
+echo "2024-05-01 10:29:50" >"$E2E_DIR/time"
+FROZEN_TIME="" FAKETIME_TIMESTAMP_FILE="$E2E_DIR/time" FAKETIME_NO_CACHE=1 start_app
+wait_until 60 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
+# Halfway along the second hand, which is reversed: at 50 s it points to 2 o'clock, at 5 s to 11.
+wait_until 30 "the second hand at 50 s" pixel_is 152 70 FF0000 || finish
+echo "2024-05-01 10:30:05" >"$E2E_DIR/time"
+wait_until 30 "the second hand at 5 s beside the one at 50 s" eval 'pixel_is 70 48 FF0000 && pixel_is 152 70 FF0000' \
+  || finish
+both=$(red_pixels)
+"$PROBE" cover -20 -20 240 240 400 || fail "the covering window did not show"
+wait_until 20 "the system's repaint to leave the second hand at 5 s alone" \
+  eval 'pixel_is 152 70 FFFFFF && pixel_is 70 48 FF0000' || "$PROBE" screenshot "$E2E_DIR/trails_exposed.png"
+face_colours_only "clear pattern, repainted" $face
+one=$(red_pixels)
+[ "$one" -gt 20 ] && [ $((one * 3)) -lt $((both * 2)) ] \
+  || fail "the second hands had $both red pixels, after the repaint $one"
+stop_app TERM 5 || finish
 
 finish

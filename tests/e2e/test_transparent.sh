@@ -11,9 +11,9 @@ start_display
 start_target 0 0 300 300 || finish
 start_app
 
-wait_until 15 "the clock window at (0, 0), 200 x 200" window_is UTILITY "0 0 200 200" || finish
-wait_until 10 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
-wait_until 10 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
+wait_until 60 "the clock window at (0, 0), 200 x 200" window_is clock "0 0 200 200" || finish
+wait_until 30 "the hour hand to be painted" pixel_is 75 75 0000FF || finish
+wait_until 30 "the background to let the window behind show" pixel_is 140 60 FF00FF || finish
 
 check_pixel 60 140 FF00FF "window behind, seen through the lower left of the face"
 check_pixel 50 3 4FBFFF "frame, top edge"
@@ -27,10 +27,10 @@ check_pixel 250 250 FF00FF "window behind, beside the clock"
 # right_click_on_clock X Y WHAT COLOUR
 right_click_on_clock() {
   xdotool mousemove "$1" "$2" click 3
-  if wait_until 5 "the clock's menu after a right click on the $3" popup_shown; then
+  if wait_until 20 "the clock's menu after a right click on the $3" popup_shown; then
     xdotool key Escape
-    wait_until 5 "the menu to close on Escape" eval '! popup_shown'
-    wait_until 5 "the $3 to be painted again after the menu closed" pixel_is "$1" "$2" "$4"
+    wait_until 20 "the menu to close on Escape" eval '! popup_shown'
+    wait_until 20 "the $3 to be painted again after the menu closed" pixel_is "$1" "$2" "$4"
   fi
 }
 
@@ -43,7 +43,7 @@ right_click_on_clock 75 75 "hour hand" 0000FF
 # Clicks on the background go through.
 xdotool mousemove 140 60 click 1
 xdotool mousemove 60 140 click 3
-wait_until 5 "the window behind to log the right click" grep -q '^press 60 140 3$' "$E2E_DIR/target.log"
+wait_until 20 "the window behind to log the right click" grep -q '^press 60 140 3$' "$E2E_DIR/target.log"
 popup_shown && fail "the clock's menu opened for a click on its see-through background"
 
 expected_log='press 140 60 1

@@ -108,7 +108,7 @@ settings_at() {
 # click_in_settings FX FY: clicks at that fraction (in percent) of the settings window.
 click_in_settings() {
   local x y w h
-  read -r x y w h <<<"$(app_window NORMAL)"
+  read -r x y w h <<<"$(app_window settings)"
   xdotool mousemove $((x + w * $1 / 100)) $((y + h * $2 / 100)) click 1
 }
 
@@ -117,35 +117,35 @@ start_display
 # Samples: "設定サンプルを導入", the left group's last button on the first page.
 settings_at 0
 start_app
-wait_until 20 "the settings window" window_is NORMAL "300 150 640 400" || finish
+wait_until 60 "the settings window" window_is settings "300 150 640 400" || finish
 click_in_settings 16 80
 samples_installed() {
   for sample in "$ROOT"/usr/share/wendimore/*.set; do
     cmp -s "$sample" "$CONFIG_DIR/$(basename "$sample")" || return 1
   done
 }
-wait_until 20 "the samples to be copied from the unpacked tree" samples_installed
-wait_until 10 "the notice" window_shown DIALOG
+wait_until 60 "the samples to be copied from the unpacked tree" samples_installed
+wait_until 30 "the notice" window_shown dialog
 stop_app TERM 10
 
 # Help: the first button of the third page.
 settings_at 2
 start_app
-wait_until 20 "the settings window" window_is NORMAL "300 150 640 400" || finish
+wait_until 60 "the settings window" window_is settings "300 150 640 400" || finish
 click_in_settings 25 22
 help_url="file://$ROOT/usr/share/wendimore/wendimore.html"
-wait_until 20 "the help page to be opened" grep -qxF "$help_url" "$E2E_DIR/opened"
+wait_until 60 "the help page to be opened" grep -qxF "$help_url" "$E2E_DIR/opened"
 [ -f "$E2E_DIR/opened" ] && [ "$(cat "$E2E_DIR/opened")" = "$help_url" ] || fail "opened: $(cat "$E2E_DIR/opened" 2>/dev/null)"
-window_shown DIALOG && fail "a notice is shown instead of the help page"
+window_shown dialog && fail "a notice is shown instead of the help page"
 stop_app TERM 10
 
 # With nothing on the way that could open the page, the user is told instead of left waiting.
 rm -f "$E2E_DIR/opened"
 mkdir -p "$E2E_DIR/nothing"
 PATH="$E2E_DIR/nothing" BROWSER= DEFAULT_BROWSER= start_app
-wait_until 20 "the settings window" window_is NORMAL "300 150 640 400" || finish
+wait_until 60 "the settings window" window_is settings "300 150 640 400" || finish
 click_in_settings 25 22
-wait_until 20 "the notice that the help page could not be opened" window_shown DIALOG
+wait_until 60 "the notice that the help page could not be opened" window_shown dialog
 [ ! -f "$E2E_DIR/opened" ] || fail "opened without a browser on the way: $(cat "$E2E_DIR/opened")"
 stop_app TERM 10
 

@@ -6,7 +6,7 @@
 #include "clock/clock_window.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "platform/time_source.h"
+#include "base/time_source.h"
 #include "settings/clock_settings.h"
 #include "settings_window/settings_window.h"
 #include "tests/support/stand_ins.h"
@@ -44,18 +44,24 @@ protected:
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
             QCoreApplication::exec();
         }
-        clock.reset();
-        settings.reset();
+        endRun();
         setConfigHomeOverride({});
         setPrompts(nullptr);
         setShell(nullptr);
         setTimeSource({});
         setHintsEnabled(false);
-        processValues() = ProcessValues{};
     }
 
     // Start-up as the program does it: the settings window loads and applies, then the clock shows.
     void start() { Application::createWindows(settings, clock); }
+
+    // As if the program had ended: no windows, the process-wide values as before a start.
+    void endRun()
+    {
+        clock.reset();
+        settings.reset();
+        processValues() = ProcessValues{};
+    }
 
     // The per-user settings file of this run.
     QString iniPath() const { return settings ? settings->GetAppIniFileName1() : QString(); }

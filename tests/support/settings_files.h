@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -85,12 +86,23 @@ protected:
         return text;
     }
 
+    // The text of a written file: after a mark in its UTF encoding, else in the system's code page,
+    // which is Qt's local 8-bit one (the ANSI code page on Windows, UTF-8 in the tests elsewhere).
+    static QString fileText(const QByteArray &file)
+    {
+        if (file.startsWith("\xFF\xFE"))
+            return QStringDecoder(QStringDecoder::Utf16LE).decode(file.mid(2));
+        if (file.startsWith("\xEF\xBB\xBF"))
+            return QString::fromUtf8(file.mid(3));
+        return QString::fromLocal8Bit(file);
+    }
+
     // The key lines of one section of a written file, in their order.
     static QStringList sectionLines(const QByteArray &file, const QString &section)
     {
         QStringList lines;
         bool inside = false;
-        for (const QString &line : QString::fromUtf8(file).split(QStringLiteral("\r\n"))) {
+        for (const QString &line : fileText(file).split(QStringLiteral("\r\n"))) {
             if (line.startsWith('[')) {
                 inside = line == '[' + section + ']';
                 continue;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/colour.h"
+#include "base/colour.h"
 
 #include <gtest/gtest.h>
 

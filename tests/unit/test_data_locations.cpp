@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 
 #include "platform/paths.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/date_texts.h"
+#include "base/date_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -73,8 +73,6 @@ TEST(IniFileParse, ReadsSectionsAndKeyLines)
         {"a repeated name continues its first section", "[Opt]\na=1\n[B]\nb=1\n[OPT]\na=2\nc=3\n",
          "[Opt]\na=1\na=2\nc=3\n[B]\nb=1\n"},
         {"an empty file", "", ""},
-        {"bytes of any code page are kept", "[\x93\xfa\x96\x7b]\n\x8e\x9e=\xff\xfe\n",
-         "[\x93\xfa\x96\x7b]\n\x8e\x9e=\xff\xfe\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,7 +82,7 @@ TEST(IniFileParse, ReadsSectionsAndKeyLines)
 
 TEST(IniFileRead, LastValuedOccurrenceWithoutRegardToCase)
 {
-    const IniFile ini = IniFile::parse("[OPTION]\nLength1=10\nlength1=20\nWidth1=5\nWidth1\nBare\n"
+    const IniFile ini = IniFile::parse("\xEF\xBB\xBF[OPTION]\nLength1=10\nlength1=20\nWidth1=5\nWidth1\nBare\n"
                                        "[Ünïcode]\nKéy=1\n[option]\nLENGTH1=30\n");
     const struct {
         const char *section, *key;
@@ -152,9 +150,8 @@ TEST(IniFileWrite, ForeignSectionsSurviveBeforeTheProgramsOwn)
 TEST(IniFileRoundTrip, AFileInTheWrittenLayoutComesBackByteForByte)
 {
     const std::string files[] = {
-        // Foreign sections in a legacy code page, duplicates and bare keys.
-        "[\x93\xfa\x96\x7b\x8c\xea]\r\n\x83\x4c\x81\x5b=\x92\x6c\r\ndup=1\r\ndup=2\r\nbare key\r\n\r\n"
-        "[latin1 \xe9t\xe9]\r\nk=\xff\x80\r\n\r\n[PROGRAM]\r\nVersion=V1.1\r\n\r\n",
+        // Foreign sections, duplicates and bare keys.
+        "[USER]\r\ndup=1\r\ndup=2\r\nbare key\r\n\r\n[PROGRAM]\r\nVersion=V1.1\r\n\r\n",
         "\xEF\xBB\xBF[USER]\r\n\xe6\x99\x82=\xe8\xa8\x88\r\nbad utf-8=\xc3\x28\r\n\r\n",
         std::string("\xFF\xFE[\0A\0]\0\r\0\n\0k\0=\0\x42\x30\r\0\n\0\r\0\n\0", 26),
         std::string("\xFE\xFF\0[\0A\0]\0\r\0\n\0k\0=\xD8\x3D\xDE\x00\0\r\0\n\0\r\0\n", 28),
@@ -174,7 +171,7 @@ TEST(IniFileEncoding, MarksAreDetectedInOrderAndKept)
         TextEncoding encoding;
         std::string value; // of [A] k, as UTF-8
     } cases[] = {
-        {"no mark: bytes", "[A]\nk=\xe6\x99\x82\n", TextEncoding::Bytes, "\xe6\x99\x82"},
+        {"no mark: the system's code page", "[A]\nk=v\n", TextEncoding::CodePage, "v"},
         {"UTF-8", "\xEF\xBB\xBF[A]\nk=\xe6\x99\x82\n", TextEncoding::Utf8, "\xe6\x99\x82"},
         {"UTF-16 LE", std::string("\xFF\xFE[\0A\0]\0\n\0k\0=\0\x42\x66\n\0", 18), TextEncoding::Utf16LE,
          "\xe6\x99\x82"},

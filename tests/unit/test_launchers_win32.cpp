@@ -3,7 +3,7 @@
 // ShellExecuteW/ShellExecuteExW call that would leave the process recorded instead.
 #include "desktop/launchers.h"
 #include "desktop/shortcuts.h"
-#include "platform/shell_win32.h"
+#include "platform/win32/shell_execute.h"
 #include "tests/support/stand_ins.h"
 
 #include "build_config.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/text_case.h"
+#include "base/text_case.h"
 
 #include <gtest/gtest.h>
 

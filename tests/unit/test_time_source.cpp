@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/time_source.h"
+#include "base/time_source.h"
 
 #include <gtest/gtest.h>
 

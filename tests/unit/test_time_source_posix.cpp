@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The local zone as TZ sets it.
-#include "platform/time_source.h"
+#include "base/time_source.h"
 
 #include <gtest/gtest.h>
 

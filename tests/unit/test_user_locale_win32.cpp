@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "locale_environment.h"
-#include "platform/date_texts.h"
+#include "base/date_texts.h"
+#include "platform/user_locale.h"
 
 #include <windows.h>
 

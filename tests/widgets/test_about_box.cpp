@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/about_box.h"
-#include "platform/random.h"
+#include "base/random.h"
 
 #include <QApplication>
 #include <QGuiApplication>

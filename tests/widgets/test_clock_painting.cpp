@@ -4,7 +4,7 @@
 #include "tests/support/app_fixture.h"
 
 #include "clock/transparency_shape.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 #include "ui/image_canvas.h"
 #include "ui/system_colours.h"
 
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QWindow>
 
 using namespace wendimore;
@@ -78,9 +79,7 @@ TEST_F(ClockPainting, TicksEndOnTheFullRepaintsPixelsAndShape)
     const bool systemLeavesKeyOut = QGuiApplication::platformName() == QLatin1String("windows");
     for (const TickRunCase &c : cases) {
         SCOPED_TRACE(c.name);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         startWith(c.options);
         now = QDateTime(QDate(2024, 5, 1), QTime(9, 59, 52));
         QImage reference = clock->surface();
@@ -134,25 +133,40 @@ TEST_F(ClockPainting, EveryFaceControlReachesTheNextTick)
     }
 }
 
-// A repaint the system asks for (the window was uncovered) shows what was painted, trails of the
-// clear pattern included, and costs the face nothing: the next tick, in which no hand moved,
-// changes nothing either.
-TEST_F(ClockPainting, ASystemRepaintShowsWhatWasPainted)
+// A repaint the system asks for (the window was uncovered) shows the plain background and the
+// last tick's face where it exposes, so no hand of an earlier tick survives there, and costs the
+// face nothing: the next tick, in which no hand moved, changes nothing.
+TEST_F(ClockPainting, ASystemRepaintLeavesNoEarlierHands)
 {
-    startWith({"Brush8=1", "Color7=clYellow"});
-    now = QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7));
-    clock->Timer1->fire();
-    now = now.addSecs(20);
-    clock->Timer1->fire();
-    QImage single = plainBackground();
-    paintWhole(single);
-    const QImage painted = clock->surface();
-    ASSERT_NE(painted, single) << "the second hand left a trail";
+    const TickRunCase cases[] = {
+        {"clear pattern", {"Brush8=1", "Color7=clYellow"}},
+        {"mesh pattern", {"Brush8=6", "Color7=clYellow"}},
+    };
+    for (const TickRunCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        endRun();
+        startWith(c.options);
+        now = QDateTime(QDate(2024, 5, 1), QTime(9, 5, 7));
+        clock->Timer1->fire();
+        now = now.addSecs(20);
+        clock->Timer1->fire();
+        QImage single = plainBackground();
+        paintWhole(single);
+        const QImage painted = clock->surface();
+        ASSERT_NE(painted, single) << "the second hand left a trail";
 
-    const QRegion exposed = QRegion(0, 0, 120, 200) | QRegion(120, 0, clock->width() - 120, 40);
-    QExposeEvent expose(exposed);
-    QCoreApplication::sendEvent(clock->windowHandle(), &expose);
-    EXPECT_EQ(clock->surface(), painted);
-    clock->Timer1->fire();
-    EXPECT_EQ(clock->surface(), painted);
+        const QRegion exposed = QRegion(0, 0, 120, 200) | QRegion(120, 0, clock->width() - 120, 40);
+        QImage expected = painted;
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(exposed);
+            painter.drawImage(0, 0, single);
+        }
+        ASSERT_NE(expected, painted) << "the exposed area holds a trail";
+        QExposeEvent expose(exposed);
+        QCoreApplication::sendEvent(clock->windowHandle(), &expose);
+        EXPECT_EQ(clock->surface(), expected);
+        clock->Timer1->fire();
+        EXPECT_EQ(clock->surface(), expected);
+    }
 }

@@ -4,7 +4,7 @@
 #include "tests/widgets/widget_events.h"
 
 #include "clock/hit_zone.h"
-#include "settings/data_locations.h"
+#include "platform/data_locations.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +29,7 @@ protected:
     // Starts the program on a settings file with these OPTION lines (none: no file at all).
     void startWith(const QStringList &optionLines = {})
     {
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         const QString path = QString::fromStdString(GetAppIniFileName1());
         QFile::remove(path);
         if (!optionLines.isEmpty()) {
@@ -111,7 +109,7 @@ void flatten(QMenu *menu, int depth, std::vector<std::pair<int, QAction *>> &out
 TEST(ClockMenu, HasEveryItemInOrder)
 {
     TWendimoreForm settings;
-    TForm2 clock(settings);
+    TForm2 clock(settings.commands(), settings.clockStart());
     std::vector<std::pair<int, QAction *>> actions;
     flatten(clock.PopupMenu1, 0, actions);
     ASSERT_EQ(actions.size(), std::size(kMenu));
@@ -152,7 +150,7 @@ public:
 TEST(ClockMenu, DisplayModesAreDrawnAsRadioItemsTheOthersAsTicks)
 {
     TWendimoreForm settings;
-    TForm2 clock(settings);
+    TForm2 clock(settings.commands(), settings.clockStart());
     MarkRecorder recorder;
     clock.PopupMenu1->setStyle(&recorder);
     clock.PopupMenu1->popup(QPoint(10, 10));
@@ -177,7 +175,7 @@ TEST(ClockMenu, DisplayModesAreDrawnAsRadioItemsTheOthersAsTicks)
 TEST(ClockMenu, F1ShowsTheHelpFromTheClockWindow)
 {
     TWendimoreForm settings;
-    TForm2 clock(settings);
+    TForm2 clock(settings.commands(), settings.clockStart());
     EXPECT_EQ(clock.P1ShowHelp->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(clock.actions().contains(clock.P1ShowHelp));
     EXPECT_EQ(clock.P1ShowHelp->shortcutContext(), Qt::ApplicationShortcut);
@@ -316,7 +314,7 @@ TEST_F(ClockWindow, SquareAndStayOnTopItemsSetTheSettings)
 int exitInEventLoop(TForm2 &clock)
 {
     QTimer::singleShot(0, &clock, [&clock] {
-        clock.P1ExitClick();
+        clock.P1Exit->trigger();
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(42); }, Qt::QueuedConnection);
     });

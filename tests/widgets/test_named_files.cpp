@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <set>
 
@@ -142,7 +143,7 @@ TEST_F(Pictures, SaveDialogOffersTheLastNameAndCancelWritesNothing)
     EXPECT_TRUE(o.filters[0].startsWith("Bitmap(*.Bmp)"));
     EXPECT_TRUE(o.filters[1].startsWith("All (*.*)"));
     EXPECT_EQ(o.defaultSuffix, "Bmp");
-    EXPECT_FALSE(o.confirmOverwrite || o.confirmCreate || o.mustExist);
+    EXPECT_FALSE(o.confirmOverwrite || o.mustExist);
 
     // The settings window's button uses the clock's own dialog, so it remembers the same name.
     prompts.files.push_back(std::nullopt);
@@ -214,8 +215,8 @@ TEST_F(NamedFiles, DialogsOpenInThePerUserFolderAndCancelChangesNothing)
             EXPECT_EQ(o.fileName, "");
         }
         EXPECT_TRUE(load.mustExist);
-        EXPECT_FALSE(load.confirmOverwrite || load.confirmCreate);
-        EXPECT_TRUE(save.confirmOverwrite && save.confirmCreate);
+        EXPECT_FALSE(load.confirmOverwrite);
+        EXPECT_TRUE(save.confirmOverwrite);
         EXPECT_FALSE(save.mustExist);
     }
     EXPECT_EQ(settings->SpinEdit11->value(), 42);
@@ -233,6 +234,7 @@ TEST_F(NamedFiles, SaveMakesThePerUserFolderWhereverTheFileGoesAndLoadsBack)
     const QString outside = home.path() + "/elsewhere/mine.set";
     ASSERT_TRUE(QDir().mkpath(home.path() + "/elsewhere"));
     prompts.files.push_back(outside);
+    prompts.answers.push_back(Answer::Yes); // create it
     settings->ButtonSaveClick();
     EXPECT_TRUE(QFileInfo(perUserFolder()).isDir());
     const QByteArray saved = readFile(outside);
@@ -257,9 +259,53 @@ TEST_F(NamedFiles, SaveWithoutAPerUserFolderShowsTheNoticeAndWritesNothing)
     start();
     const QString chosen = home.path() + "/mine.set";
     prompts.files.push_back(chosen);
+    prompts.answers.push_back(Answer::Yes); // create it
     settings->ButtonSaveClick();
     EXPECT_EQ(prompts.notices, std::vector<QString>{"設定ファイルが作成できません\r\n\r\n" + defaultNamedFile()});
     EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_TRUE(prompts.errors.empty());
+}
+
+// The save dialog asks in Japanese before it creates a file; No goes back to the dialog where the
+// user left it, and a file that exists is saved over without that question.
+TEST_F(NamedFiles, SaveAsksBeforeCreatingAFile)
+{
+    start();
+    const QString folder = home.path() + "/named";
+    const QString existing = folder + "/existing.set";
+    const QString fresh = folder + "/mine.set";
+    const QString question = "mine.set は存在しません。\r\nファイルを作成しますか？";
+    struct Row {
+        const char *name;
+        std::deque<std::optional<QString>> chosen;
+        std::deque<Answer> answers;
+        std::vector<QString> questions;
+        std::optional<QString> written;
+    };
+    const Row rows[] = {
+        {"an existing file", {existing}, {}, {}, existing},
+        {"a new file, yes", {fresh}, {Answer::Yes}, {question}, fresh},
+        {"a new file, no, then cancel", {fresh, std::nullopt}, {Answer::No}, {question}, std::nullopt},
+        {"a new file, no, then an existing one", {fresh, existing}, {Answer::No}, {question}, existing},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        writeFile(existing, crlf({"[OPTION]", "Length1=11"}));
+        prompts.fileDialogs.clear();
+        prompts.questions.clear();
+        prompts.files = r.chosen;
+        prompts.answers = r.answers;
+        settings->ButtonSaveClick();
+        EXPECT_EQ(prompts.questions, r.questions);
+        ASSERT_EQ(prompts.fileDialogs.size(), r.chosen.size());
+        if (r.chosen.size() > 1) {
+            EXPECT_EQ(prompts.fileDialogs[1].folder, folder);
+            EXPECT_EQ(prompts.fileDialogs[1].fileName, "mine.set");
+        }
+        EXPECT_EQ(QFileInfo::exists(fresh), r.written == fresh);
+        EXPECT_EQ(sectionLines(readFile(existing), "OPTION").contains("Length1=85"), r.written == existing);
+    }
     EXPECT_TRUE(prompts.errors.empty());
 }
 
@@ -544,9 +590,7 @@ TEST_F(FolderNames, EveryScriptServesTheSettingsTheSamplesAndTheReset)
 {
     for (const ScriptName &c : kScriptNames) {
         SCOPED_TRACE(c.script);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         prompts.notices.clear();
         prompts.errors.clear();
         const QString name = QString::fromUtf8(c.name);

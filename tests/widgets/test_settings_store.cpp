@@ -180,13 +180,13 @@ TEST_F(SettingsStore, MissingFileGivesDefaultsAndTheCloseWritesThemExactly)
     EXPECT_TRUE(prompts.errors.empty());
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(clock->geometry(), QRect(0, 0, 200, 200));
-    // The settings window in the middle third of the work area, frame included, as far as its
-    // smallest size allows.
+    // The settings window in the middle third of the work area, frame included, as far as the
+    // size at which its controls fit allows.
     const QSize third(workArea().width() / 3, workArea().height() / 3);
     const QSize frame = settingsBounds().size() - settings->size();
     EXPECT_NE(frame, QSize(0, 0)) << "the platform frames windows";
     EXPECT_EQ(settingsBounds(),
-              QRect(QPoint(third.width(), third.height()), third.expandedTo(settings->minimumSize() + frame)));
+              QRect(QPoint(third.width(), third.height()), third.expandedTo(settings->minimumSizeHint() + frame)));
 
     ASSERT_TRUE(settings->FormCloseQuery());
     EXPECT_FALSE(clock->isVisible());
@@ -383,9 +383,7 @@ TEST_F(SettingsStore, CloseWhileALoadReportsAnErrorSavesTheWholeLoad)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         QFile::remove(settingsFile());
         QFile::remove(resetSource());
         prompts.errors.clear();
@@ -400,6 +398,57 @@ TEST_F(SettingsStore, CloseWhileALoadReportsAnErrorSavesTheWholeLoad)
         const QStringList option = sectionLines(readFile(settingsFile()), "OPTION");
         for (const char *line : {"Width0=300", "Color1=clRed", "Length2=50", "Square9=0"})
             EXPECT_TRUE(option.contains(line)) << line << " not saved";
+    }
+}
+
+// The window opens no smaller than the size at which its controls fit, each way on its own,
+// whatever size was stored or came from the work area; a larger size stays as it is. Growing does
+// not carry it off the work area: it moves back from the right and bottom edges as far as it grew.
+// The bounds it opened with are saved.
+TEST_F(SettingsStore, OpensNoSmallerThanItsControlsFit)
+{
+    struct Row {
+        const char *name;
+        std::optional<QRect> stored; // outer bounds; none: a third of the work area
+        bool atTheEdges = false;     // ends at the work area's right and bottom edges
+    };
+    const Row rows[] = {
+        {"a third of the work area", std::nullopt},
+        {"stored small", QRect(10, 20, 120, 60)},
+        {"stored wide and low", QRect(10, 20, 700, 100)},
+        {"stored narrow and high", QRect(10, 20, 200, 500)},
+        {"stored large", QRect(10, 20, 700, 500)},
+        {"stored small near the right and bottom edges", QRect(600, 700, 120, 60), true},
+    };
+    const QRect work = workArea();
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        endRun();
+        QFile::remove(settingsFile());
+        QRect asked(work.width() / 3, work.height() / 3, work.width() / 3, work.height() / 3);
+        if (r.stored) {
+            asked = *r.stored;
+            writeFile(settingsFile(),
+                      crlf({"[POSITION]", QString("Left=%1").arg(asked.left()), QString("Top=%1").arg(asked.top()),
+                            QString("Width=%1").arg(asked.width()), QString("Height=%1").arg(asked.height())}));
+        }
+        start();
+        ASSERT_TRUE(settings->isVisible());
+        const QSize fit = settings->minimumSizeHint();
+        const QSize frame = settingsBounds().size() - settings->size();
+        if (!r.stored) {
+            ASSERT_LT(asked.width(), fit.width() + frame.width()) << "the work area's third is too small";
+        }
+        const QSize size = asked.size().expandedTo(fit + frame);
+        const QPoint place = r.atTheEdges ? work.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height())
+                                          : asked.topLeft();
+        EXPECT_EQ(settingsBounds(), QRect(place, size));
+
+        ASSERT_TRUE(settings->FormCloseQuery());
+        const QStringList position = sectionLines(readFile(settingsFile()), "POSITION");
+        EXPECT_EQ(position, QStringList({QString("Left=%1").arg(place.x()), QString("Top=%1").arg(place.y()),
+                                         QString("Width=%1").arg(size.width()),
+                                         QString("Height=%1").arg(size.height())}));
     }
 }
 

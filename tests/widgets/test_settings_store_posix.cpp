@@ -29,9 +29,7 @@ TEST_F(SettingsStore, UnreadableSettingsFileGivesTheDefaultsAndStaysAsItWas)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        clock.reset();
-        settings.reset();
-        processValues() = ProcessValues{};
+        endRun();
         prompts.errors.clear();
         QDir(perUserFolder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(perUserFolder()));

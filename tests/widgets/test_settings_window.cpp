@@ -3,7 +3,8 @@
 #include "tests/support/app_fixture.h"
 #include "tests/widgets/widget_events.h"
 
-#include "platform/date_texts.h"
+#include "base/date_texts.h"
+#include "platform/user_locale.h"
 #include "settings/clock_settings.h"
 #include "ui/controls_grid.h"
 
@@ -29,6 +30,8 @@ QString captionOf(QWidget *w)
         return label->text();
     if (auto *panel = qobject_cast<Panel *>(w))
         return panel->caption();
+    if (auto *status = dynamic_cast<StatusText *>(w))
+        return status->text();
     return QString();
 }
 
@@ -392,8 +395,8 @@ TEST_F(SettingsLayout, EveryControlSitsInItsCellAtTheDesignSize)
         {"ButtonHomeSite", f.ButtonHomeSite, 2, 3, 1, 1},
         {"ButtonProperties", f.ButtonProperties, 2, 3, 2, 0},
     };
-    form.resize(480, 219);
     form.show();
+    form.resize(480, 219);
     EXPECT_EQ(form.PageControl1->geometry(), QRect(0, 0, 480, 200));
     EXPECT_EQ(form.StatusBar1->geometry(), QRect(0, 200, 480, 19));
     for (const Row &r : rows) {
@@ -421,13 +424,16 @@ TEST_F(SettingsLayout, EveryControlSitsInItsCellAtTheDesignSize)
     }
 }
 
-TEST_F(SettingsLayout, TakesEverySizeItIsGiven)
+TEST_F(SettingsLayout, OpensWhereItsControlsFitAndThenTakesEverySizeItIsGiven)
 {
-    // The design size, a stored size below it, the first start's third of a 1280 x 800 work area.
+    form.resize(120, 60);
+    form.show();
+    const QSize fit = form.minimumSizeHint();
+    EXPECT_EQ(form.size(), fit.expandedTo(QSize(120, 60)));
+    // The user may make it smaller: the design size, sizes below it, a third of a 1280 x 800 work area.
     for (const QSize size : {QSize(480, 219), QSize(300, 150), QSize(426, 266), QSize(120, 60)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
         form.resize(size);
-        form.show();
         EXPECT_EQ(form.size(), size);
         EXPECT_LE(form.minimumSize().width(), size.width());
         EXPECT_LE(form.minimumSize().height(), size.height());
@@ -446,7 +452,7 @@ QRect inkOf(QWidget *w)
     return ink;
 }
 
-TEST_F(SettingsLayout, EveryCaptionIsWholeAtTheDesignAndTheFirstStartSizes)
+TEST_F(SettingsLayout, EveryCaptionAndTheStatusTextAreWholeAtTheDesignFirstStartAndFittingSizes)
 {
     // The first start takes a third of the work area, 426 x 266 on a 1280 x 800 screen; taken as
     // the outer size, a thin frame and a title bar leave about 424 x 245 inside.
@@ -461,7 +467,10 @@ TEST_F(SettingsLayout, EveryCaptionIsWholeAtTheDesignAndTheFirstStartSizes)
     for (QWidget *w : all)
         w->setEnabled(true); // greyed text is measured as ink too
     form.show();
-    for (const QSize size : {QSize(480, 219), QSize(426, 266), QSize(424, 245)}) {
+    all.push_back(form.StatusPanel); // its text is set as the window shows
+    ASSERT_FALSE(form.StatusPanel->text().isEmpty());
+    // The smallest size the window opens at is the one where every control fits.
+    for (const QSize size : {QSize(480, 219), QSize(426, 266), QSize(424, 245), form.minimumSizeHint()}) {
         form.resize(size);
         for (QWidget *w : all) {
             SCOPED_TRACE(::testing::Message()

@@ -3,7 +3,7 @@
 // link lands in the Desktop, Start-menu Programs and Startup folders and names this executable,
 // and a second press answered "No" sends it to the recycle bin. tests/windows/test_shortcuts.sh
 // runs it; it writes into those folders only when WENDIMORE_REAL_SHELL_FOLDERS is set.
-#include "platform/com_win32.h"
+#include "platform/win32/com.h"
 #include "platform/paths.h"
 #include "platform/shell_folders.h"
 #include "tests/support/app_fixture.h"

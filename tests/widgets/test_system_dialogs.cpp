@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -176,6 +177,37 @@ TEST_F(RealDialogs, FileTypesReadAsTheirLabelsAndFilterByTheirPatterns)
         EXPECT_EQ(first, r.firstTypeLists);
         EXPECT_EQ(all, everything);
     }
+}
+
+// A name that does not exist yet is saved only after the program's own question, in Japanese
+// whatever the user's language; No goes back to the dialog and writes nothing.
+TEST_F(RealDialogs, SavingUnderANewNameAsksInJapaneseFirst)
+{
+    const QString folder = home.path() + "/named";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString asked;
+    bool dialogAgain = false;
+    whenModalShows([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(folder);
+        dialog->selectFile(QStringLiteral("mine.set"));
+        whenModalShows([&](QWidget *box) {
+            auto *question = qobject_cast<QMessageBox *>(box);
+            ASSERT_NE(question, nullptr);
+            asked = question->text();
+            whenModalShows([&](QWidget *again) {
+                dialogAgain = qobject_cast<QFileDialog *>(again) != nullptr;
+                static_cast<QDialog *>(again)->reject();
+            });
+            question->button(QMessageBox::No)->click();
+        });
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    settings->ButtonSaveClick();
+    EXPECT_EQ(asked, "mine.set は存在しません。\r\nファイルを作成しますか？");
+    EXPECT_TRUE(dialogAgain) << "No goes back to the dialog";
+    EXPECT_FALSE(QFileInfo::exists(folder + "/mine.set"));
 }
 
 TEST_F(RealDialogs, QtsOwnTextsSpeakTheUsersLanguage)

@@ -23,12 +23,11 @@ shoot() { import -window root "$WIN_E2E_DIR/shot.png"; }
 
 # The clock's X window: the mapped top-level window of that geometry ("WxH+X+Y").
 window_at() { xwininfo -root -children | awk -v g=" $1 " '/^ +0x/ && index($0, g) { print $1; exit }'; }
+window_shown_at() { [ -n "$(window_at "$1")" ]; }
+# wait_for_geometry GEOMETRY WHAT [SECONDS]
 wait_for_geometry() {
-  local geometry=$1 what=$2 i
-  for i in $(seq 1 "${3:-120}"); do
-    [ -n "$(window_at "$geometry")" ] && return 0
-    sleep 0.5
-  done
+  local geometry=$1 what=$2
+  wait_until "${3:-60}" "" window_shown_at "$geometry" && return 0
   fail "$what: no window of $geometry; the top-level windows are:"
   xwininfo -root -children | grep -E '^ +0x' >&2
   return 1
@@ -118,19 +117,16 @@ if wait_for_geometry 240x220+120+90 "the clock at its stored place and size"; th
   drag 417 347 40 30
   wait_for_geometry 280x250+180+130 "the clock sized from its corner" 20
   xdotool mousemove 320 255 click 4
-  wait_for_geometry 282x252+180+130 "the clock one wheel notch larger" 20
+  wait_for_geometry 282x252+180+130 "the clock one wheel notch larger" 10
 
   # "閉じる", the menu's last item, as a user picks it: a right click on the face, then a click in
   # the lowest item of the menu that opened.
-  before=$(xwininfo -root -children | awk '/^ +0x/ { print $1 }' | sort)
+  top_level_ids() { xwininfo -root -children | awk '/^ +0x/ { print $1 }' | sort; }
+  new_window() { comm -13 <(echo "$before") <(top_level_ids) | head -n 1; }
+  before=$(top_level_ids)
   xdotool mousemove 321 256 click 3
-  sleep 1
   menu=""
-  for i in $(seq 1 20); do
-    menu=$(comm -13 <(echo "$before") <(xwininfo -root -children | awk '/^ +0x/ { print $1 }' | sort) | head -n 1)
-    [ -n "$menu" ] && break
-    sleep 0.5
-  done
+  wait_until 10 "" eval '[ -n "$(new_window)" ]' && menu=$(new_window)
   if [ -z "$menu" ]; then
     fail "the clock's menu did not open"
   else
@@ -141,33 +137,26 @@ if wait_for_geometry 240x220+120+90 "the clock at its stored place and size"; th
     xdotool click 1
   fi
 fi
-for i in $(seq 1 60); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.5
-done
-kill -0 "$APP_PID" 2>/dev/null && fail "the program did not end after \"閉じる\""
+wait_until 30 "" eval '! is_running "$APP_PID"' || fail "the program did not end after \"閉じる\""
 wait "$APP_PID" 2>/dev/null
 
 # The same settings as the Linux build writes them: its own run from a file with the bounds the
 # clock has now, ended through the same save, on a display and a configuration folder of its own.
 linux_reference() {
-  local config="$WIN_E2E_DIR/linux-config" display_file="$WIN_E2E_DIR/display" xvfb pid i
+  local config="$WIN_E2E_DIR/linux-config" pid
   mkdir -p "$config/Parsenholt/wendimore"
   settings 180 130 282 252 >"$config/Parsenholt/wendimore/wendimore.ini"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
-  xvfb=$!
-  for i in $(seq 1 50); do grep -q '[0-9]' "$display_file" && break; sleep 0.1; done
-  DISPLAY=":$(head -n 1 "$display_file")" XDG_CONFIG_HOME="$config" HOME="$WIN_E2E_DIR" LC_ALL=C.UTF-8 \
-    QT_QPA_PLATFORM=xcb timeout 60 "$LINUX_WENDIMORE" >/dev/null 2>&1 &
-  pid=$!
-  for i in $(seq 1 100); do
-    DISPLAY=":$(head -n 1 "$display_file")" xwininfo -root -children 2>/dev/null | grep -q ' 282x252+180+130 ' && break
-    sleep 0.1
-  done
-  kill -TERM "$pid"
-  wait "$pid"
-  kill -TERM "$xvfb"
-  wait "$xvfb" 2>/dev/null
+  (
+    XVFB_PID=""
+    start_xvfb || exit 1
+    XDG_CONFIG_HOME="$config" HOME="$WIN_E2E_DIR" LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb timeout 60 "$LINUX_WENDIMORE" \
+      >/dev/null 2>&1 &
+    pid=$!
+    wait_until 10 "" window_shown_at 282x252+180+130
+    kill -TERM "$pid"
+    wait "$pid"
+    stop_xvfb
+  )
   cp "$config/Parsenholt/wendimore/wendimore.ini" "$WIN_E2E_DIR/linux.ini"
 }
 # The lines that name the program, its folder, the file and the time differ by system.
@@ -194,5 +183,5 @@ if [ -f "$INI" ]; then
   fi
 fi
 restore_managed
-[ "$WIN_E2E_FAILED" -eq 0 ] && echo "PASS: test_clock_window: place and size, see-through and click-through background, opacity with the key, move, size and wheel, the settings file as the Linux build writes it"
+[ "$DRIVE_FAILED" -eq 0 ] && echo "PASS: test_clock_window: place and size, see-through and click-through background, opacity with the key, move, size and wheel, the settings file as the Linux build writes it"
 win_finish

@@ -35,10 +35,7 @@ launch() {
 
 # wait_window NAME TITLE: Explorer's window, titled with the folder's name, shows.
 wait_window() {
-  for _ in $(seq 1 40); do
-    visible_names | grep -qxF -- "$2" && return 0
-    sleep 0.5
-  done
+  wait_until 20 "" eval 'visible_names | grep -qxF -- "$2"' && return 0
   fail "$1: no window \"$2\"; visible: $(visible_names | tr '\n' '|')"
 }
 
@@ -61,5 +58,5 @@ for name in page properties; do
   echo "$name: ${told:-the shell took the request}"
 done
 
-[ "$WIN_E2E_FAILED" = 0 ] && echo "launchers: Explorer, rundll32 and the help viewer started with their arguments"
+[ "$DRIVE_FAILED" = 0 ] && echo "launchers: Explorer, rundll32 and the help viewer started with their arguments"
 win_finish

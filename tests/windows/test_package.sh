@@ -6,9 +6,13 @@
 # roaming application-data folder, writing nothing beside itself.
 # Installer: installs silently (/S) into Program Files with a Start-menu entry; the clock started
 # from that entry shows and closes; the silent uninstaller then removes the program's files, its
-# Start-menu entry and its registry keys, and leaves the user's settings where they are.
+# Start-menu entry and its registry keys (the vendor's key too, once empty), and leaves the user's
+# settings where they are.
 #   bash tests/windows/test_package.sh WIN_BUILD_DIR
 source "$(dirname "$0")/lib.sh"
+# Wine's menu builder would turn the Start-menu entry into desktop entries and icons in the home
+# folder of whoever runs the test.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
 
 zips=("$WIN_BUILD_DIR"/wendimore-*-win64.zip)
 installers=("$WIN_BUILD_DIR"/wendimore-*-win64.exe)
@@ -23,7 +27,8 @@ USER_FOLDER="$(win_appdata)/Parsenholt/wendimore"
 SETTINGS="$USER_FOLDER/wendimore.ini"
 DRIVE_C="$WINEPREFIX/drive_c"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Wendimore'
-VENDOR_KEY='HKLM\Software\Parsenholt\Wendimore'
+PRODUCT_KEY='HKLM\Software\Parsenholt\Wendimore'
+VENDOR_KEY='HKLM\Software\Parsenholt'
 READ_ONLY=""
 CLOCK_PID=""
 
@@ -37,52 +42,6 @@ cleanup() {
 trap cleanup EXIT
 # A timeout's TERM ends the script through its EXIT trap too, so no read-only mount is left behind.
 trap 'exit 143' TERM INT
-
-# await_window PATTERN: waits until a visible window whose name matches exists; prints its id.
-await_window() {
-  local id _
-  for _ in $(seq 1 120); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.5
-  done
-  return 1
-}
-
-# The processes of wendimore.exe in this test's Wine prefix (other prefixes may run their own).
-clock_processes() {
-  local pid
-  for pid in $(pgrep -f 'wendimore\.exe'); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
-  done
-  return 0
-}
-
-stop_clocks() {
-  local pid
-  for pid in $(clock_processes); do kill "$pid" 2>/dev/null; done
-}
-
-# close_clock: the close request the system sends to each window of the program (WM_CLOSE), then
-# the program's end; the exit code of the one started here (CLOCK_PID) is CLOCK_STATUS.
-close_clock() {
-  timeout 60 wine taskkill /im wendimore.exe >/dev/null 2>&1 || fail "taskkill could not reach wendimore.exe"
-  local _
-  for _ in $(seq 1 60); do
-    [ -z "$(clock_processes)" ] && break
-    sleep 0.5
-  done
-  if [ -n "$(clock_processes)" ]; then
-    fail "the clock did not end within 30 s of the close request"
-    stop_clocks
-  fi
-  CLOCK_STATUS=0
-  if [ -n "$CLOCK_PID" ]; then
-    wait "$CLOCK_PID"
-    CLOCK_STATUS=$?
-    CLOCK_PID=""
-  fi
-}
 
 # Makes FOLDER read-only for the Wine processes: a read-only bind mount as root (whom permissions
 # do not stop), the permissions otherwise.
@@ -147,11 +106,20 @@ fi
 timeout 60 wineserver -w
 
 # --- The installer -------------------------------------------------------------------------------
+# What Wine's menu builder makes of the program's links in the home folder.
+menu_builder_files() {
+  local data=${XDG_DATA_HOME:-$HOME/.local/share}
+  find "$data/applications" "$data/icons" "$data/desktop-directories" "${XDG_CONFIG_HOME:-$HOME/.config}/menus" \
+    -ipath '*wendimore*' 2>/dev/null | sort
+}
+menu_files_before=$(menu_builder_files)
 rm -rf "$USER_FOLDER"
 timeout 300 wine "$INSTALLER" /S
 status=$?
 timeout 60 wineserver -w
 [ "$status" = 0 ] || fail "the installer ended with exit code $status"
+new_menu_files=$(comm -13 <(echo "$menu_files_before") <(menu_builder_files))
+[ -z "$new_menu_files" ] || fail "the installation left files in the home folder: $(echo "$new_menu_files" | tr '\n' ' ')"
 INSTALLED="$DRIVE_C/Program Files/Wendimore"
 MENU="$DRIVE_C/ProgramData/Microsoft/Windows/Start Menu/Programs/Wendimore"
 for file in wendimore.exe wendimore.chm qt.conf Qt6Gui.dll platforms/qwindows.dll translations/qtbase_ja.qm \
@@ -186,9 +154,10 @@ if [ -e "$INSTALLED" ]; then
 fi
 [ -e "$MENU" ] && fail "the Start-menu folder is left: $(find "$MENU" -mindepth 1 | tr '\n' ' ')"
 timeout 60 wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall entry is left"
-timeout 60 wine reg query "$VENDOR_KEY" >/dev/null 2>&1 && fail "the installer's registry key is left"
+timeout 60 wine reg query "$PRODUCT_KEY" >/dev/null 2>&1 && fail "the installer's registry key is left"
+timeout 60 wine reg query "$VENDOR_KEY" >/dev/null 2>&1 && fail "the vendor's empty registry key is left"
 [ -f "$SETTINGS" ] || fail "uninstalling removed the user's settings"
-[ "$WIN_E2E_FAILED" = 0 ] && echo "installed, started, closed and uninstalled; the user's settings stay"
+[ "$DRIVE_FAILED" = 0 ] && echo "installed, started, closed and uninstalled; the user's settings stay"
 
 cleanup
 trap - EXIT

@@ -21,23 +21,16 @@ for both in 0 1; do
   (cd "$WIN_BUILD_DIR" && WINEDEBUG=trace+file LC_ALL=C.UTF-8 wine ./wendimore.exe >/dev/null 2>"$trace") &
   app=$!
 
-  windows=0
-  for _ in $(seq 1 60); do
-    windows=$(xdotool search --onlyvisible --name '^Wendimore$' 2>/dev/null | wc -l)
-    [ "$windows" -gt "$both" ] && break
-    sleep 0.5
-  done
+  shown() { [ "$(xdotool search --onlyvisible --name '^Wendimore$' 2>/dev/null | wc -l)" -gt "$both" ]; }
+  wait_until 30 "" shown
+  windows=$(xdotool search --onlyvisible --name '^Wendimore$' 2>/dev/null | wc -l)
   [ "$windows" -gt "$both" ] || fail "ShowBoth9=$both: $windows windows showed"
   # Start-up is over once the windows show; the session ends now.
   sleep 2
   WINEDEBUG=-all timeout 120 wineboot --end-session || fail "ShowBoth9=$both: wineboot --end-session failed"
 
   # Wine ends a program still there after WM_ENDSESSION, so the process goes either way.
-  for _ in $(seq 1 60); do
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.5
-  done
-  kill -0 "$app" 2>/dev/null && fail "ShowBoth9=$both: the program still runs after the end of the session"
+  wait_until 30 "" eval '! is_running "$app"' || fail "ShowBoth9=$both: the program still runs after the end of the session"
 
   saves=$(grep -c 'trace:file:CreateFileW .*wendimore\.ini\.[0-9]*-[0-9]*\.tmp' "$trace")
   [ "$saves" -ge 1 ] || fail "ShowBoth9=$both: the settings were not saved at the end of the session"
@@ -47,6 +40,6 @@ for both in 0 1; do
   done
 done
 
-[ "$WIN_E2E_FAILED" = 0 ] && echo "session end: the settings were saved with the program's values, and the program ended"
+[ "$DRIVE_FAILED" = 0 ] && echo "session end: the settings were saved with the program's values, and the program ended"
 rm -rf "$folder"
 win_finish

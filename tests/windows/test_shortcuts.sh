@@ -54,5 +54,5 @@ for folder in "${folders[@]}"; do
   fi
 done
 
-[ "$WIN_E2E_FAILED" = 0 ] && echo "shortcuts: written in the Desktop, Programs and Startup folders, read back, recycled"
+[ "$DRIVE_FAILED" = 0 ] && echo "shortcuts: written in the Desktop, Programs and Startup folders, read back, recycled"
 win_finish

@@ -4,10 +4,10 @@
 // opaque everywhere else (a window without one keeps the key colour as it is), and the input
 // shape, set whole and then changed in parts, is exactly what was asked while the window's
 // bounding shape stays untouched.
-#include "platform/compositing.h"
-#include "platform/window_pixels.h"
-#include "platform/window_shape.h"
-#include "platform/x11_connection.h"
+#include "native/compositing.h"
+#include "native/window_pixels.h"
+#include "native/window_shape.h"
+#include "native/x11/x11_connection.h"
 #include "shown_window.h"
 
 #include <QImage>

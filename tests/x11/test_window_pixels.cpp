@@ -3,8 +3,8 @@
 // else changes: in requests that carry them, through shared memory, in bands when an area is
 // larger than either, and when one put follows another at once, so that the memory is written
 // again while the server may still be reading the last put from it.
-#include "platform/window_pixels.h"
-#include "platform/x11_connection.h"
+#include "native/window_pixels.h"
+#include "native/x11/x11_connection.h"
 #include "shown_window.h"
 
 #include <QImage>

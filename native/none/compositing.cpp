@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "native/compositing.h"
+
+#include <QWindow>
+
+namespace wendimore {
+
+class Compositing::Filter { };
+
+Compositing::Compositing(QWindow *, QObject *parent) : QObject(parent) { }
+
+Compositing::~Compositing() = default;
+
+void Compositing::ownerChanged(bool) { }
+
+bool windowHasAlpha(QWindow *) { return false; }
+
+bool compositingManagerRunning() { return false; }
+
+} // namespace wendimore

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: MIT
+#include "native/window_alpha.h"
+
+namespace wendimore {
+
+bool clockWindowWantsAlphaChannel(bool) { return false; }
+
+} // namespace wendimore
