@@ -4,14 +4,8 @@
 #include "clock/hit_zone.h"
 #include "base/time_source.h"
 #include "commands/commands.h"
-#include "native/compositing.h"
-#include "native/compositor_commands.h"
-#include "native/layered_window.h"
+#include "native/native_window.h"
 #include "native/window_alpha.h"
-#include "native/window_drag.h"
-#include "native/window_kind.h"
-#include "native/window_pixels.h"
-#include "native/window_shape.h"
 #include "settings/clock_settings.h"
 #include "ui/image_canvas.h"
 #include "ui/screen_bounds.h"
@@ -20,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QExposeEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,10 +27,17 @@
 
 namespace wendimore {
 
-TForm2::TForm2(Commands &commands, const ClockStart &start)
+TForm2::TForm2(Commands &commands, const ClockStart &start, std::unique_ptr<NativeWindow> native)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_commands(commands),
-      m_start(start)
+      m_start(start),
+      m_native(native ? std::move(native) : systemNativeWindow([this] { return windowHandle(); })),
+      m_mouseDrag(new ClockDrag(*m_native,
+                                ClockDrag::Window{[this] { return currentBounds(); },
+                                                  [this](const QRect &r) { setBounds(r); },
+                                                  [] { return QCursor::pos(); },
+                                                  [this](int zone) { setCursor(cursorForZone(zone)); }},
+                                this))
 {
     setObjectName(QStringLiteral("Form2"));
     // Closing the clock only hides it; the program ends with the settings window.
@@ -62,7 +64,7 @@ TForm2::~TForm2()
     // The commands outlive the window: what they would run of it goes with it.
     for (MenuItem *own : {m_commands.maximize, m_commands.copyPicture, m_commands.savePicture})
         own->onClick = nullptr;
-    forgetWindowPixels(windowHandle());
+    m_native->forgetPixels();
 }
 
 void TForm2::FormCreate()
@@ -76,7 +78,7 @@ void TForm2::FormCreate()
     setStayOnTop(P1StayOnTop->ticked());
     // The native window exists from here on.
     winId();
-    presentAsOrdinaryWindow(windowHandle());
+    m_native->presentAsOrdinaryWindow();
     setLeft(start.bounds.left());
     setWidth(start.bounds.width());
     setTop(start.bounds.top());
@@ -114,8 +116,8 @@ void TForm2::setBounds(const QRect &r)
         return;
     // Such a compositor would answer a request through X, even one for the size alone, by putting
     // the window in the middle of the screen.
-    if (testAttribute(Qt::WA_Mapped) && windowPlacement(windowHandle()) == Placement::CompositorCentring
-        && setBoundsThroughCompositor(windowHandle(), r))
+    if (testAttribute(Qt::WA_Mapped) && m_native->placement() == Placement::CompositorCentring
+        && m_native->setBoundsThroughCompositor(r))
         return;
     if (r.topLeft() == geometry().topLeft())
         resize(r.size());
@@ -172,7 +174,7 @@ bool TForm2::applySystemLayers()
     if (m_transparent)
         look.key = resolveColour(m_keyColour).rgb();
     look.alpha = m_alphaBlend ? m_alphaValue : 255;
-    return setLayeredLook(windowHandle(), look);
+    return m_native->setLayeredLook(look);
 }
 
 void TForm2::setStayOnTop(bool on)
@@ -183,40 +185,41 @@ void TForm2::setStayOnTop(bool on)
 
 void TForm2::watchCompositing()
 {
-    if (m_compositing || !windowHandle() || !windowHandle()->handle())
+    if (m_watchingCompositing || !windowHandle() || !windowHandle()->handle())
         return;
-    m_windowHasAlpha = windowHasAlpha(windowHandle());
-    m_compositing = new Compositing(windowHandle(), this);
+    m_watchingCompositing = true;
+    m_windowHasAlpha = m_native->hasAlphaChannel();
     // The compositing manager came or went: the other way of seeing through takes over at once.
-    connect(m_compositing, &Compositing::changed, this, [this] {
+    m_native->watchCompositing([this] {
         if (m_transparent)
             applyLayeredState();
     });
 }
 
+TForm2::SeeThrough TForm2::chooseSeeThrough(bool wanted, bool systemLayers, bool windowHasAlpha, bool composited)
+{
+    if (!wanted)
+        return SeeThrough::Off;
+    if (systemLayers)
+        return SeeThrough::Layers;
+    return windowHasAlpha && composited ? SeeThrough::Alpha : SeeThrough::Shape;
+}
+
 void TForm2::applyLayeredState()
 {
     // The system leaves the key colour's pixels out itself, for drawing and for the mouse: no shape.
-    if (applySystemLayers()) {
-        if (isVisible())
-            update();
-        return;
-    }
-    watchCompositing();
+    const bool systemLayers = applySystemLayers();
+    if (!systemLayers)
+        watchCompositing();
     const SeeThrough before = m_seeThrough;
-    if (!m_transparent)
-        m_seeThrough = SeeThrough::Off;
-    else if (m_windowHasAlpha && m_compositing && m_compositing->active())
-        m_seeThrough = SeeThrough::Alpha;
-    else
-        m_seeThrough = SeeThrough::Shape;
+    m_seeThrough = chooseSeeThrough(m_transparent, systemLayers, m_windowHasAlpha, m_native->composited());
     m_shape.reset();
     m_inputPending.clear();
     if (before == SeeThrough::Shape && m_seeThrough != SeeThrough::Shape)
         clearShape(ShapeKind::Bounding);
     if (before == SeeThrough::Alpha && m_seeThrough != SeeThrough::Alpha)
         clearShape(ShapeKind::Input);
-    if (m_seeThrough != SeeThrough::Off)
+    if (shaped())
         updateShape();
     // What a new shape uncovers, and every pixel's alpha, must be sent again.
     if (isVisible())
@@ -242,7 +245,7 @@ void TForm2::updateShape(const QRegion &changed)
     if (box != m_shape.bounds() && !m_shapeByQt) {
         if (kind == ShapeKind::Input)
             return deferInputChange();
-        if (reshapeWindowPart(windowHandle(), kind, m_shape.added(), m_shape.removed()))
+        if (m_native->reshapePart(kind, m_shape.added(), m_shape.removed()))
             return;
     }
     m_inputPending.clear();
@@ -268,7 +271,7 @@ void TForm2::settleInputShape()
         return;
     bool send = m_inputPendingSince.elapsed() >= kLongestWaitMs;
     // Where the pointer was a tick ago: a pointer that has just arrived may meet a change not sent.
-    if (const std::optional<QPoint> pointer = pointerInWindow(windowHandle()); pointer && !send) {
+    if (const std::optional<QPoint> pointer = m_native->pointerInWindow(); pointer && !send) {
         const QRect around(*pointer - QPoint(kNear, kNear), QSize(2 * kNear + 1, 2 * kNear + 1));
         const auto nearPointer = [&](const QRect &r) { return r.intersects(around); };
         for (const InputChange &change : m_inputPending)
@@ -278,7 +281,7 @@ void TForm2::settleInputShape()
     if (!send)
         return;
     for (const InputChange &change : m_inputPending)
-        if (!reshapeWindowPart(windowHandle(), ShapeKind::Input, change.added, change.removed)) {
+        if (!m_native->reshapePart(ShapeKind::Input, change.added, change.removed)) {
             m_inputPending.clear();
             setWholeShape(ShapeKind::Input);
             return;
@@ -290,7 +293,7 @@ void TForm2::setWholeShape(ShapeKind kind)
 {
     // Set on the window itself where the platform lets it, so that Qt, which would clip its own
     // painting to a mask it knows, paints every pixel that a later change adds to the shape.
-    if (setWindowShape(windowHandle(), kind, m_shape.region()))
+    if (m_native->setShape(kind, m_shape.region()))
         return;
     // Elsewhere only Qt's mask, set whole each time; the mouse follows it.
     if (kind == ShapeKind::Input)
@@ -308,7 +311,7 @@ void TForm2::clearShape(ShapeKind kind)
         m_shapeByQt = false;
         return;
     }
-    clearWindowShape(windowHandle(), kind);
+    m_native->clearShape(kind);
 }
 
 // ---- resize and paint ------------------------------------------------------------------------
@@ -384,7 +387,7 @@ void TForm2::Timer1Timer()
         paintFace(canvas, w, h, face, m_measures, now);
     }
     m_lastTick = LastTick{face, m_measures, size(), ends, now};
-    if (m_seeThrough != SeeThrough::Off)
+    if (shaped())
         updateShape(changed);
     sendToScreen(changed);
 }
@@ -394,7 +397,7 @@ void TForm2::sendToScreen(const QRegion &area)
     // A tick's pixels go straight to the window. Qt's backing store misses them; every repaint Qt
     // makes comes from the surface, and an exposure it would answer from its store is repainted
     // (eventFilter).
-    if (testAttribute(Qt::WA_Mapped) && putWindowPixels(windowHandle(), m_surface, area, seeThroughKey()))
+    if (testAttribute(Qt::WA_Mapped) && m_native->putPixels(m_surface, area, seeThroughKey()))
         return;
     update(area);
 }
@@ -478,7 +481,7 @@ void TForm2::fitSurface()
         QPainter(&resized).drawImage(0, 0, m_surface);
         m_surface = std::move(resized);
         m_lastTick.reset();
-        if (m_seeThrough != SeeThrough::Off)
+        if (shaped())
             m_shape.reset();
     }
 }
@@ -490,7 +493,7 @@ void TForm2::showEvent(QShowEvent *event)
         window->installEventFilter(this);
     m_placeOnceMapped = currentBounds();
     // Once the window is mapped: a window Qt made again on the way lost what it was told before.
-    QTimer::singleShot(0, this, [this] { presentAsOrdinaryWindow(windowHandle()); });
+    QTimer::singleShot(0, this, [this] { m_native->presentAsOrdinaryWindow(); });
     // Shown afresh, the window starts from its plain background colour.
     clearSurface();
     // A native window made again on the way has neither the colour key nor the opacity, nor a shape;
@@ -507,12 +510,12 @@ void TForm2::takeAskedPlace(int attempt)
     constexpr int kAttempts = 20;
     constexpr int kAttemptInterval = 100; // ms
     const std::optional<QRect> asked = std::exchange(m_placeOnceMapped, std::nullopt);
-    if (!asked || windowPlacement(windowHandle()) != Placement::CompositorCentring)
+    if (!asked || m_native->placement() != Placement::CompositorCentring)
         return;
     // Sway centres a window as it takes it in, once its first picture has arrived; its command then
     // puts the window back where the settings place it. Until Sway has taken the window in, the
     // command finds no window and is given again.
-    if (!setBoundsThroughCompositor(windowHandle(), *asked) && attempt < kAttempts) {
+    if (!m_native->setBoundsThroughCompositor(*asked) && attempt < kAttempts) {
         m_placeOnceMapped = asked;
         QTimer::singleShot(kAttemptInterval, this, [this, attempt] { takeAskedPlace(attempt + 1); });
     }

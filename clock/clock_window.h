@@ -2,9 +2,10 @@
 #pragma once
 // The clock window: a borderless window without a taskbar entry that paints the analog face
 // every 100 ms onto its own persistent surface.
+#include "clock/clock_drag.h"
 #include "clock/clock_renderer.h"
 #include "clock/transparency_shape.h"
-#include "native/window_shape.h"
+#include "native/native_window.h"
 #include "ui/controls.h"
 #include "ui/menu.h"
 
@@ -14,12 +15,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace wendimore {
 
 class Commands;
-class Compositing;
 
 // What the clock window starts from: the settings as loaded, handed over once when it is made.
 struct ClockStart {
@@ -36,7 +37,8 @@ class TForm2 : public QWidget {
     Q_OBJECT
 public:
     // The menu shows `commands`, which outlive the window; its own commands get their handlers.
-    TForm2(Commands &commands, const ClockStart &start);
+    // `native` stands in for the window system's side of the window; none: the system's own.
+    TForm2(Commands &commands, const ClockStart &start, std::unique_ptr<NativeWindow> native = nullptr);
     ~TForm2() override;
 
     // Creation: bounds, colour, colour key, translucency, display mode, maximised state from the
@@ -151,6 +153,8 @@ private:
 
     Commands &m_commands;
     const ClockStart m_start;
+    std::unique_ptr<NativeWindow> m_native;
+    ClockDrag *m_mouseDrag; // the left button's moves and sizes
     FaceSettings m_face;
     HandMeasures m_measures{};
     struct LastTick {
@@ -164,16 +168,21 @@ private:
     QImage m_surface;
     bool m_shapeByQt = false; // the shape is Qt's mask: the platform cannot change it in parts
     TransparencyShape m_shape;
-    // How the key colour's pixels let the desktop through: under a compositing manager, by their
-    // alpha, with the shape taking only the mouse (input shape); without one, by the window's
-    // bounding shape, which leaves them out of the window.
+    // How the key colour's pixels let the desktop through: where the system composes the window
+    // (Windows), by its own layers; under a compositing manager, by their alpha, with the shape
+    // taking only the mouse (input shape); without one, by the window's bounding shape, which leaves
+    // them out of the window. Chosen in one place, chooseSeeThrough, whenever one of its reasons
+    // changes (applyLayeredState).
     enum class SeeThrough {
         Off,
+        Layers,
         Shape,
         Alpha
     };
+    static SeeThrough chooseSeeThrough(bool wanted, bool systemLayers, bool windowHasAlpha, bool composited);
     SeeThrough m_seeThrough = SeeThrough::Off;
-    Compositing *m_compositing = nullptr;
+    bool shaped() const { return m_seeThrough == SeeThrough::Shape || m_seeThrough == SeeThrough::Alpha; }
+    bool m_watchingCompositing = false;
     bool m_windowHasAlpha = false;
     // Changes of the input shape not sent yet, oldest first (see deferInputChange).
     struct InputChange {
@@ -196,33 +205,6 @@ private:
     // every window it maps (Sway) is then asked to put it there.
     std::optional<QRect> m_placeOnceMapped;
     void takeAskedPlace(int attempt);
-    // Puts the window where the drag has carried it with the pointer at `cursor`.
-    void followDrag(QPoint cursor);
-    // The drag becomes ours where the window manager has not taken the pointer after the hand-off.
-    void takeBackDrag();
-    // Hands the drag from the press at `cursor` to the compositor's own loop; false where it has none.
-    bool startCompositorDrag(QPoint cursor);
-    void endOwnDrag();
-    // Where a drag is measured from: the left button's press (or where a drag came in), the
-    // window's bounds then, and the zone that decides between moving and sizing.
-    struct DragStart {
-        bool pressed = false; // a press seen and no drag started from it yet
-        QPoint pointer;
-        QRect bounds;
-        int zone = 0;
-    } m_drag;
-    // Where a drag from this pointer position (`local` in the window, `pointer` on the screen) would
-    // be measured from.
-    DragStart dragFrom(QPoint local, QPoint pointer, bool pressed) const;
-    bool m_ownDrag = false;         // our own move or size loop runs, holding the pointer
-    bool m_systemLoopEnded = false; // the system's loop ran to the button's release (Windows)
-    bool m_systemDrag = false;      // handed to the window manager's loop
-    bool m_compositorDrag = false;  // ... and that is a compositor's, which the program cannot take back
-    // After a compositor's drag the window's place is read from the X server until the pointer
-    // shows that the drag is over: the compositor moves the window without telling us.
-    QTimer *m_placementWatch = nullptr;
-    void takePlaceFromScreen();
-    void endPlacementWatch();
     int m_wheelAccumulator = 0;
     QString m_lastPictureName; // the save dialog offers the last name again within a run
 };

@@ -3,6 +3,8 @@
 // Input as the user gives it: typed text, mouse clicks and moves, wheel turns and hint requests,
 // delivered through the application like real window-system events.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +14,20 @@
 #include <gtest/gtest.h>
 
 namespace wendimore::testing {
+
+// Runs the event loop until `done` holds or `ms` have passed; says whether it held.
+template <class Predicate> bool waitFor(Predicate done, int ms = 5000)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        if (elapsed.hasExpired(ms))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
 
 // Replaces the text of a spin field's editor, as typing does.
 inline void typeInto(QWidget *field, const QString &text)
