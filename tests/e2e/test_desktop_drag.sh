@@ -34,7 +34,7 @@ mkdir -p "$CONFIG_DIR"
 read -r left top <<<"$STORED"
 # The settings window opens under the clock, and has the focus when the clock maps: a clock the
 # window manager denied the focus would be flagged as demanding attention.
-printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=400\r\nHeight=300\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nColor5=%s\r\nColor7=%s\r\nStayOnTop9=1\r\n' \
+printf '[POSITION]\r\nLeft=100\r\nTop=100\r\nWidth=560\r\nHeight=400\r\n[OPTION]\r\nLeft0=%s\r\nTop0=%s\r\nWidth0=200\r\nHeight0=200\r\nColor5=%s\r\nColor7=%s\r\nStayOnTop9=1\r\n' \
   "$left" "$top" "$FRAME_SETTING" "$GROUND_SETTING" >"$INI"
 start_app
 wait_until 60 "the clock window" window_shown clock || finish
@@ -51,12 +51,12 @@ xprop -id "$SETTINGS_ID" WM_NORMAL_HINTS | grep -q 'user specified location: ' |
 # Sway floats the settings window at its stored size instead of tiling it over the screen (it
 # marks a tiled window as maximised). Elsewhere the window manager's frame is the outer bounds.
 settings_window_as_stored() {
-  [[ ",$(app_window_line settings | cut -f 9)," != *,MAXIMIZED_* ]] && [ "$(app_frame settings | cut -d' ' -f3-4)" = "400 300" ]
+  [[ ",$(app_window_line settings | cut -f 9)," != *,MAXIMIZED_* ]] && [ "$(app_frame settings | cut -d' ' -f3-4)" = "560 400" ]
 }
 check_settings_window() {
   [ "$E2E_WM" = sway ] || return 0
   wait_until 5 "" settings_window_as_stored ||
-    fail "$1: the settings window has the states $(app_window_line settings | cut -f 9) and the outer size $(app_frame settings | cut -d' ' -f3-4), not its stored 400 x 300"
+    fail "$1: the settings window has the states $(app_window_line settings | cut -f 9) and the outer size $(app_frame settings | cut -d' ' -f3-4), not its stored 560 x 400"
 }
 check_settings_window "at the start"
 
@@ -252,6 +252,6 @@ bounds=$(section OPTION 'Left0\|Top0\|Width0\|Height0')
 [ "$bounds" = "Left0=$x Top0=$y Width0=$w Height0=$h " ] || fail "saved bounds are '$bounds', the clock was at $x $y $w $h"
 if [ "$E2E_WM" = sway ]; then
   settings_size=$(section POSITION 'Width\|Height')
-  [ "$settings_size" = "Width=400 Height=300 " ] || fail "the settings window's saved size is '$settings_size', not 400 x 300"
+  [ "$settings_size" = "Width=560 Height=400 " ] || fail "the settings window's saved size is '$settings_size', not 560 x 400"
 fi
 finish
