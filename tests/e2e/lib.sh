@@ -259,6 +259,21 @@ pixel_is() {
   [ "$("$PROBE" pixel "$1" "$2")" = "$3" ]
 }
 
+# swept_on FIRST NOW RED X Y W H: the picture NOW differs from FIRST, within that area, in at least
+# RED pixels, as many as the second hand had in FIRST: the hand has swept clear of where it was, at
+# whatever pace the ticks come. A hand that left a trail would by then have doubled its red pixels.
+swept_on() {
+  local differing
+  read -r differing _ < <("$PROBE" differing "$1" "$2" "$4" "$5" "$6" "$7") && [ "$differing" -ge "$3" ]
+}
+
+# still_picture FILE X Y W H: two pictures of the display, taken one after the other, are the same
+# within that area; the second is kept in FILE.
+still_picture() {
+  "$PROBE" screenshot "$1.previous.png" && "$PROBE" screenshot "$1" &&
+    [ "$("$PROBE" differing "$1.previous.png" "$1" "$2" "$3" "$4" "$5")" = "0 $(($4 * $5))" ]
+}
+
 # check_pixel X Y RRGGBB WHAT
 check_pixel() {
   local got

@@ -43,14 +43,13 @@ if is_wayland_desktop "$E2E_WM"; then
   read -r CX CY _ <<<"$(app_window clock)"
   # The compositor draws the pointer into its output: away from the clock.
   outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH - 10)) $((DESKTOP_Y + DESKTOP_HEIGHT - 10))
-  sleep 2
-  shoot first
-  sleep 3
-  shoot later
+  # The compositor shows the face with its second hand (a fade-in shows it lighter at first).
+  wait_until 60 "the compositor to show the clock's face" eval 'shoot first && [ "$(face_pixels first FF0000)" -gt 20 ]' || finish
+  red_first=$(face_pixels first FF0000)
+  wait_until 60 "the second hand to sweep on" eval 'shoot later && swept_on "$E2E_DIR/first.png" "$E2E_DIR/later.png" '"$red_first"' $((DESKTOP_X + CX)) $((DESKTOP_Y + CY)) $SIDE $SIDE' || finish
   stop_app TERM 5 || finish
-  sleep 1
   # Without the clock: the desktop that the face must let through everywhere else.
-  shoot desktop
+  wait_until 30 "the compositor to show the desktop without the clock" eval 'shoot desktop && [ "$(face_pixels desktop FF0000)" -eq 0 ]' || finish
   for when in first later; do
     read -r differing _ < <("$PROBE" differing "$E2E_DIR/$when.png" "$E2E_DIR/desktop.png" \
       $((DESKTOP_X + CX)) $((DESKTOP_Y + CY)) $SIDE $SIDE)
@@ -58,10 +57,9 @@ if is_wayland_desktop "$E2E_WM"; then
     [ "$differing" -le "$face" ] \
       || fail "$when: $differing pixels of the clock's area are not the desktop's, of which only $face are the face's"
   done
-  red_first=$(face_pixels first FF0000)
   red_later=$(face_pixels later FF0000)
-  [ "$red_first" -gt 20 ] && [ "$red_later" -gt $((red_first / 2)) ] && [ "$red_later" -lt $((red_first * 2)) ] \
-    || fail "the second hand had $red_first red pixels, three seconds later $red_later"
+  [ "$red_later" -gt $((red_first / 2)) ] && [ "$red_later" -lt $((red_first * 2)) ] \
+    || fail "the second hand had $red_first red pixels, once it had swept on $red_later"
   finish
 fi
 start_target 0 0 300 300 || finish
@@ -86,8 +84,7 @@ check_route() {
   fi
 }
 check_route "at first"
-sleep 1
-"$PROBE" screenshot "$E2E_DIR/before.png" || fail "no screenshot"
+wait_until 30 "the clock's picture to settle" still_picture "$E2E_DIR/before.png" 0 0 $SIDE $SIDE || finish
 # Covers the frame's upper left, the hour hand, the middle and see-through background, then goes.
 for cover in "0 0 120 120" "60 60 200 200" "-20 -20 260 260"; do
   "$PROBE" cover $cover 400 || fail "the covering window did not show"
@@ -114,15 +111,16 @@ fi
 
 [ "$E2E_WM" = openbox-picom ] || finish
 
-# face_colours_only WHAT: every pixel of the clock window is the face's or the window behind's.
+# face_colours_only WHAT PICTURE: every pixel of the clock window is the face's or the window behind's.
 face_colours_only() {
   local colour count
   while read -r colour count; do
     [[ " FF00FF $face " == *" $colour "* ]] || fail "$1: $count pixels of colour $colour in the clock window"
-  done < <("$PROBE" colours 0 0 "$SIDE" "$SIDE")
+  done < <("$PROBE" colours "$2" 0 0 "$SIDE" "$SIDE")
 }
 
-red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
+# red_pixels PICTURE: the second hand's pixels in the clock window.
+red_pixels() { "$PROBE" colours "$1" 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
 
 # check_see_through WHAT: the window behind shows through, the face is painted, the second hand
 # sweeps without a trail, and a click on the background reaches the window behind.
@@ -131,14 +129,16 @@ check_see_through() {
   wait_until 30 "the background to let the window behind show ($what)" pixel_is 140 60 FF00FF || return
   wait_until 20 "the frame to be painted ($what)" pixel_is 50 3 4FBFFF || return
   check_route "$what"
-  sleep 1
-  face_colours_only "$what, at first"
-  before=$(red_pixels)
-  sleep 3
-  face_colours_only "$what, three seconds later"
-  after=$(red_pixels)
-  [ "$before" -gt 20 ] && [ "$after" -gt $((before / 2)) ] && [ "$after" -lt $((before * 2)) ] \
-    || fail "$what: the second hand had $before red pixels, three seconds later $after"
+  "$PROBE" screenshot "$E2E_DIR/first.png" || fail "no screenshot"
+  face_colours_only "$what, at first" "$E2E_DIR/first.png"
+  before=$(red_pixels "$E2E_DIR/first.png")
+  [ "$before" -gt 20 ] || fail "$what: the second hand shows only $before pixels"
+  wait_until 60 "the second hand to sweep on ($what)" \
+    eval '"$PROBE" screenshot "$E2E_DIR/later.png" && swept_on "$E2E_DIR/first.png" "$E2E_DIR/later.png" '"$before"' 0 0 $SIDE $SIDE' || return
+  face_colours_only "$what, once the hand swept on" "$E2E_DIR/later.png"
+  after=$(red_pixels "$E2E_DIR/later.png")
+  [ "$after" -gt $((before / 2)) ] && [ "$after" -lt $((before * 2)) ] \
+    || fail "$what: the second hand had $before red pixels, once it had swept on $after"
   presses=$(grep -c '^press 140 60 1$' "$E2E_DIR/target.log")
   xdotool mousemove 140 60 click 1
   wait_until 20 "a click on the see-through background to reach the window behind ($what)" \

@@ -12,17 +12,17 @@ FROZEN_TIME="@2024-05-01 10:29:50"
 # The clock window's side; the window sits at (0, 0).
 SIDE=200
 
-# face_colours_only WHAT ALLOWED...: every pixel of the clock window has one of the colours given.
+# face_colours_only WHAT PICTURE ALLOWED...: every pixel of the clock window in PICTURE has one of the colours given.
 face_colours_only() {
-  local what=$1 colour count
-  shift
+  local what=$1 picture=$2 colour count
+  shift 2
   while read -r colour count; do
     [[ " $* " == *" $colour "* ]] || fail "$what: $count pixels of colour $colour in the clock window"
-  done < <("$PROBE" colours 0 0 "$SIDE" "$SIDE")
+  done < <("$PROBE" colours "$picture" 0 0 "$SIDE" "$SIDE")
 }
 
-# red_pixels: how many pixels of the clock window show the second hand's red.
-red_pixels() { "$PROBE" colours 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
+# red_pixels PICTURE: how many pixels of the clock window show the second hand's red.
+red_pixels() { "$PROBE" colours "$1" 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
 
 # check_ticking WHAT ALLOWED...: the face keeps its colours while the second hand sweeps, and the
 # hand stays about as large as it was instead of leaving a trail.
@@ -33,16 +33,16 @@ check_ticking() {
   # Halfway along the hour hand, which points to half past ten.
   local on_hour=$((SIDE / 2 - SIDE / 8))
   wait_until 30 "the hour hand to be painted" pixel_is "$on_hour" "$on_hour" 0000FF || finish
-  sleep 1
-  face_colours_only "$what, at first" "$@"
-  before=$(red_pixels)
+  "$PROBE" screenshot "$E2E_DIR/first.png" || fail "no screenshot"
+  face_colours_only "$what, at first" "$E2E_DIR/first.png" "$@"
+  before=$(red_pixels "$E2E_DIR/first.png")
   [ "$before" -gt 20 ] || fail "$what: the second hand shows only $before pixels"
-  # Thirty ticks: the second hand sweeps 18 degrees.
-  sleep 3
-  face_colours_only "$what, three seconds later" "$@"
-  after=$(red_pixels)
+  wait_until 60 "the second hand to sweep on ($what)" \
+    eval '"$PROBE" screenshot "$E2E_DIR/later.png" && swept_on "$E2E_DIR/first.png" "$E2E_DIR/later.png" '"$before"' 0 0 $SIDE $SIDE' || finish
+  face_colours_only "$what, once the hand swept on" "$E2E_DIR/later.png" "$@"
+  after=$(red_pixels "$E2E_DIR/later.png")
   [ "$after" -gt $((before / 2)) ] && [ "$after" -lt $((before * 2)) ] \
-    || fail "$what: the second hand had $before red pixels, three seconds later $after"
+    || fail "$what: the second hand had $before red pixels, once it had swept on $after"
   "$PROBE" screenshot "$E2E_DIR/ticking_${what// /_}.png" || fail "no screenshot"
   stop_app TERM 5 || finish
 }
@@ -87,12 +87,14 @@ wait_until 30 "the second hand at 50 s" pixel_is 152 70 FF0000 || finish
 echo "2024-05-01 10:30:05" >"$E2E_DIR/time"
 wait_until 30 "the second hand at 5 s beside the one at 50 s" eval 'pixel_is 70 48 FF0000 && pixel_is 152 70 FF0000' \
   || finish
-both=$(red_pixels)
+"$PROBE" screenshot "$E2E_DIR/both.png" || fail "no screenshot"
+both=$(red_pixels "$E2E_DIR/both.png")
 "$PROBE" cover -20 -20 240 240 400 || fail "the covering window did not show"
 wait_until 20 "the system's repaint to leave the second hand at 5 s alone" \
   eval 'pixel_is 152 70 FFFFFF && pixel_is 70 48 FF0000' || "$PROBE" screenshot "$E2E_DIR/trails_exposed.png"
-face_colours_only "clear pattern, repainted" $face
-one=$(red_pixels)
+"$PROBE" screenshot "$E2E_DIR/one.png" || fail "no screenshot"
+face_colours_only "clear pattern, repainted" "$E2E_DIR/one.png" $face
+one=$(red_pixels "$E2E_DIR/one.png")
 [ "$one" -gt 20 ] && [ $((one * 3)) -lt $((both * 2)) ] \
   || fail "the second hands had $both red pixels, after the repaint $one"
 stop_app TERM 5 || finish
