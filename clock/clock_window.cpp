@@ -5,6 +5,7 @@
 #include "base/time_source.h"
 #include "commands/commands.h"
 #include "native/native_window.h"
+#include "native/qt_internals.h"
 #include "native/window_alpha.h"
 #include "settings/clock_settings.h"
 #include "ui/image_canvas.h"
@@ -427,10 +428,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     // own shape change causes never come here (reshapeWindowPart): that tick sends those pixels
     // itself.
     if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible()) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        const QRegion exposed = static_cast<QExposeEvent *>(event)->region() & rect();
-        QT_WARNING_POP
+        const QRegion exposed = exposedRegion(*static_cast<QExposeEvent *>(event)) & rect();
         if (!exposed.isEmpty()) {
             repaintExposed(exposed);
             update(exposed);

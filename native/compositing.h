@@ -5,9 +5,13 @@
 // window shape lets the desktop show through.
 #include <QObject>
 
+#include <memory>
+
 class QWindow;
 
 namespace wendimore {
+
+class CompositingSelectionEvents;
 
 class Compositing : public QObject {
     Q_OBJECT
@@ -26,10 +30,9 @@ signals:
     void changed(bool active);
 
 private:
-    class Filter;
     void ownerChanged(bool owned);
 
-    Filter *m_filter = nullptr;
+    std::unique_ptr<CompositingSelectionEvents> m_events;
     bool m_active = false;
     bool m_alwaysComposited = false;
 };

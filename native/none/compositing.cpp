@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "native/compositing.h"
 
+#include "native/qt_internals.h"
+
 #include <QWindow>
 
 namespace wendimore {
-
-class Compositing::Filter { };
 
 Compositing::Compositing(QWindow *, QObject *parent) : QObject(parent) { }
 

@@ -3,58 +3,18 @@
 
 #include <QWindow>
 
+#include "native/qt_internals.h"
 #include "native/x11/x11_connection.h"
 #include "native/x11/x11_replies.h"
 
 #include <xcb/xcb.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 namespace wendimore {
-
-namespace {
-
-// The XFixes selection event, as the protocol lays it out.
-struct SelectionNotify {
-    std::uint8_t responseType;
-    std::uint8_t subtype;
-    std::uint16_t sequence;
-    xcb_window_t window;
-    xcb_window_t owner;
-    xcb_atom_t selection;
-};
-
-} // namespace
-
-// Qt's X11 platform follows the compositing manager's selection itself (XFixes selection events);
-// the events pass here first.
-class Compositing::Filter : public QAbstractNativeEventFilter {
-public:
-    Filter(Compositing &owner, std::uint8_t selectionNotify, xcb_atom_t selection)
-        : m_owner(owner), m_selectionNotify(selectionNotify), m_selection(selection)
-    {
-    }
-
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
-    {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const SelectionNotify *>(message);
-        if ((event->responseType & 0x7F) == m_selectionNotify && event->selection == m_selection)
-            m_owner.ownerChanged(event->owner != XCB_WINDOW_NONE);
-        return false;
-    }
-
-private:
-    Compositing &m_owner;
-    std::uint8_t m_selectionNotify;
-    xcb_atom_t m_selection;
-};
 
 // The selection of the compositing manager of screen `screen`.
 xcb_atom_t managerSelection(xcb_connection_t *connection, int screen)
@@ -100,18 +60,13 @@ Compositing::Compositing(QWindow *window, QObject *parent) : QObject(parent)
     static const char kXFixes[] = "XFIXES";
     const auto xfixes = owned(xcb_query_extension_reply(
         connection, xcb_query_extension(connection, std::uint16_t(sizeof kXFixes - 1), kXFixes), nullptr));
-    if (xfixes && xfixes->present) {
-        m_filter = new Filter(*this, xfixes->first_event, selection);
-        QCoreApplication::instance()->installNativeEventFilter(m_filter);
-    }
+    // Qt has the server report the selection's owners (native/qt_internals.h).
+    if (xfixes && xfixes->present)
+        m_events = std::make_unique<CompositingSelectionEvents>(xfixes->first_event, selection,
+                                                                [this](bool owned) { ownerChanged(owned); });
 }
 
-Compositing::~Compositing()
-{
-    if (m_filter && QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(m_filter);
-    delete m_filter;
-}
+Compositing::~Compositing() = default;
 
 void Compositing::ownerChanged(bool owned)
 {

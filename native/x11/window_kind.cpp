@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "native/window_kind.h"
 
-#include <QVariant>
 #include <QWindow>
 
+#include "native/qt_internals.h"
 #include "native/x11/x11_connection.h"
 #include "native/x11/x11_replies.h"
 
@@ -19,27 +19,9 @@ namespace wendimore {
 
 namespace {
 
-// The dynamic property through which Qt's X11 platform takes the window types it writes first,
-// before those it derives from the window flags, in its own order (the normal type first).
-constexpr char kWindowTypeProperty[] = "_q_xcb_wm_window_type";
-constexpr int kNormalType = 0x01;
-constexpr int kDialogType = 0x80;
-
-// Has Qt write those types now where they changed.
-void setWindowTypes(QWindow *window, int types)
-{
-    if (window->property(kWindowTypeProperty).toInt() == types)
-        return;
-    window->setProperty(kWindowTypeProperty, types);
-    // Qt writes the types whenever the flags change and whenever it makes the native window
-    // again; have it write them now, with a flag that changes nothing else on X11.
-    const Qt::WindowFlags flags = window->flags();
-    window->setFlags(flags ^ Qt::WindowContextHelpButtonHint);
-    window->setFlags(flags);
-}
-
 // Leaves the taskbar and the pager out of the window's states: written into the property while
-// the window is unmapped, asked of the window manager once it is mapped.
+// the window is unmapped (Qt keeps them as it maps it: native/qt_internals.h), asked of the window
+// manager once it is mapped.
 void skipTaskbarAndPager(xcb_connection_t *c, xcb_window_t window)
 {
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
@@ -75,14 +57,14 @@ void presentAsOrdinaryWindow(QWindow *window)
     xcb_connection_t *c = window ? x11ConnectionOf(window) : nullptr;
     if (!c)
         return;
-    setWindowTypes(window, kNormalType);
+    setLeadingX11WindowTypes(window, kX11NormalType);
     skipTaskbarAndPager(c, xcb_window_t(window->winId()));
 }
 
 void presentAsFloatingWindow(QWindow *window)
 {
     if (window && x11ConnectionOf(window))
-        setWindowTypes(window, kNormalType | kDialogType);
+        setLeadingX11WindowTypes(window, kX11NormalType | kX11DialogType);
 }
 
 } // namespace wendimore
