@@ -119,6 +119,14 @@ face_colours_only() {
   done < <("$PROBE" colours "$2" 0 0 "$SIDE" "$SIDE")
 }
 
+# only_face_colours PICTURE: whether that holds.
+only_face_colours() {
+  local colour count
+  while read -r colour count; do
+    [[ " FF00FF $face " == *" $colour "* ]] || return 1
+  done < <("$PROBE" colours "$1" 0 0 "$SIDE" "$SIDE")
+}
+
 # red_pixels PICTURE: the second hand's pixels in the clock window.
 red_pixels() { "$PROBE" colours "$1" 0 0 "$SIDE" "$SIDE" | awk '$1 == "FF0000" { n = $2 } END { print n + 0 }'; }
 
@@ -129,8 +137,10 @@ check_see_through() {
   wait_until 30 "the background to let the window behind show ($what)" pixel_is 140 60 FF00FF || return
   wait_until 20 "the frame to be painted ($what)" pixel_is 50 3 4FBFFF || return
   check_route "$what"
-  "$PROBE" screenshot "$E2E_DIR/first.png" || fail "no screenshot"
-  face_colours_only "$what, at first" "$E2E_DIR/first.png"
+  # The moment a compositing manager goes, the key colour's pixels show black until the shape
+  # takes their place.
+  wait_until 30 "only the face and the window behind in the clock window ($what)" \
+    eval '"$PROBE" screenshot "$E2E_DIR/first.png" && only_face_colours "$E2E_DIR/first.png"' || face_colours_only "$what, at first" "$E2E_DIR/first.png"
   before=$(red_pixels "$E2E_DIR/first.png")
   [ "$before" -gt 20 ] || fail "$what: the second hand shows only $before pixels"
   wait_until 60 "the second hand to sweep on ($what)" \

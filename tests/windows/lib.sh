@@ -29,8 +29,10 @@ win_appdata() {
 
 # await_window PATTERN: waits until a visible window whose name matches exists; prints its id.
 await_window() {
-  wait_until 60 "" eval 'xdotool search --onlyvisible --name "$1" | grep -q .' || return 1
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+  # A local, not "$1": the condition is evaluated inside wait_until, whose own arguments $1 names.
+  local pattern=$1
+  wait_until 60 "" eval 'xdotool search --onlyvisible --name "$pattern" | grep -q .' || return 1
+  xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1
 }
 
 # The processes of wendimore.exe in this test's Wine prefix (other prefixes may run their own).

@@ -39,5 +39,5 @@ expect_line "--help in the prompt's console" "$USAGE" "$(in_console "\"$PROGRAM\
 # Started through "start", the program gets no standard handles and attaches to the console.
 expect_line "--help in the console it attached to" "$USAGE" "$(in_console "start /wait \"\" \"$PROGRAM\" --help")"
 
-[ "$WIN_E2E_FAILED" = 0 ] && echo "PASS: test_command_line: a GUI program; --version, --help and a mistake print into a pipe and a console, a Japanese folder whole"
+[ "$DRIVE_FAILED" = 0 ] && echo "PASS: test_command_line: a GUI program; --version, --help and a mistake print into a pipe and a console, a Japanese folder whole"
 win_finish

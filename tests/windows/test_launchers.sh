@@ -35,7 +35,8 @@ launch() {
 
 # wait_window NAME TITLE: Explorer's window, titled with the folder's name, shows.
 wait_window() {
-  wait_until 20 "" eval 'visible_names | grep -qxF -- "$2"' && return 0
+  local title=$2
+  wait_until 20 "" eval 'visible_names | grep -qxF -- "$title"' && return 0
   fail "$1: no window \"$2\"; visible: $(visible_names | tr '\n' '|')"
 }
 

@@ -99,7 +99,7 @@ if ! (cd "$WIN_BUILD_DIR/tests" && timeout 300 wine ./wendimore_unit_tests.exe -
   cat "$unit_log" >&2
 fi
 
-[ "$WIN_E2E_FAILED" = 0 ] && echo "PASS: test_settings_encoding: written and read in code page 932 as the profile functions read and write it; UTF-16 where the code page cannot hold the file"
+[ "$DRIVE_FAILED" = 0 ] && echo "PASS: test_settings_encoding: written and read in code page 932 as the profile functions read and write it; UTF-16 where the code page cannot hold the file"
 cleanup
 trap - EXIT
 win_finish
