@@ -34,8 +34,8 @@ wait_for_geometry() {
 }
 # The window under the pointer at (X, Y), as the X server sends it clicks.
 window_under() {
+  # The X server answers with where it has just put the pointer.
   xdotool mousemove "$1" "$2"
-  sleep 0.3
   xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'
 }
 # drag FROM_X FROM_Y DX DY: the left button pressed at FROM, moved by DX, DY in steps, released.
@@ -93,8 +93,7 @@ APP_PID=$!
 
 if wait_for_geometry 240x220+120+90 "the clock at its stored place and size"; then
   CLOCK=$(window_at 240x220+120+90)
-  sleep 2
-  shoot
+  wait_until 30 "the face to be painted" eval 'shoot && [ "$(pixel 122 150)" = "$FRAME" ]'
   # The face's background corners lie outside the hands' reach and inside the frame.
   for point in "150 120" "330 280"; do
     set -- $point
@@ -126,7 +125,9 @@ if wait_for_geometry 240x220+120+90 "the clock at its stored place and size"; th
   before=$(top_level_ids)
   xdotool mousemove 321 256 click 3
   menu=""
-  wait_until 10 "" eval '[ -n "$(new_window)" ]' && menu=$(new_window)
+  wait_until 30 "" eval '[ -n "$(new_window)" ]' && menu=$(new_window)
+  # Placed and sized once it shows.
+  [ -z "$menu" ] || wait_until 30 "" eval 'xwininfo -id "$menu" | grep -q IsViewable'
   if [ -z "$menu" ]; then
     fail "the clock's menu did not open"
   else
@@ -137,7 +138,7 @@ if wait_for_geometry 240x220+120+90 "the clock at its stored place and size"; th
     xdotool click 1
   fi
 fi
-wait_until 30 "" eval '! is_running "$APP_PID"' || fail "the program did not end after \"閉じる\""
+wait_until 60 "" eval '! is_running "$APP_PID"' || fail "the program did not end after \"閉じる\""
 wait "$APP_PID" 2>/dev/null
 
 # The same settings as the Linux build writes them: its own run from a file with the bounds the
