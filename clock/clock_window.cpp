@@ -53,6 +53,7 @@ TForm2::TForm2(Commands &commands, const ClockStart &start)
     buildMenu();
     Timer1 = new Timer(100, true, this);
     Timer1->onTimer = [this] { Timer1Timer(); };
+    makeAccessible();
 }
 
 TForm2::~TForm2()
@@ -348,6 +349,7 @@ void TForm2::Timer1Timer()
     // changes nothing.
     settleInputShape();
     const TimeOfDay now = timeOfDay(currentLocalTime());
+    tellTime(now);
     FaceSettings face = m_face;
     face.backgroundColour = m_colour;
     const int w = width();
