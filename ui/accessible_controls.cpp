@@ -113,26 +113,23 @@ private:
     RadioButton *button() const { return static_cast<RadioButton *>(widget()); }
 };
 
-// The status text reads as a label with the text it shows; the status bar holding it as that text.
-class AccessibleStatusText : public QAccessibleWidget {
+// The status bar reads as the text its status text shows, whole, and has no children of its own:
+// one object renamed each second, which a screen reader reads on demand.
+class AccessibleStatusBar : public QAccessibleWidget {
 public:
-    explicit AccessibleStatusText(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) { }
+    explicit AccessibleStatusBar(QStatusBar *bar) : QAccessibleWidget(bar, QAccessible::StatusBar) { }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            if (const StatusText *status = shownText())
+            if (const auto *status = widget()->findChild<StatusText *>(QString(), Qt::FindDirectChildrenOnly))
                 return status->text();
         return QAccessibleWidget::text(t);
     }
-
-private:
-    const StatusText *shownText() const
-    {
-        if (const auto *own = dynamic_cast<const StatusText *>(widget()))
-            return own;
-        return widget()->findChild<StatusText *>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 };
 
 QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
@@ -141,11 +138,9 @@ QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
         return new AccessiblePanel(static_cast<Panel *>(object));
     if (className == QLatin1String("wendimore::RadioButton"))
         return new AccessibleRadioButton(static_cast<RadioButton *>(object));
-    if (className == QLatin1String("wendimore::StatusText"))
-        return new AccessibleStatusText(static_cast<QWidget *>(object), QAccessible::StaticText);
     if (className == QLatin1String("QStatusBar")
         && object->findChild<StatusText *>(QString(), Qt::FindDirectChildrenOnly))
-        return new AccessibleStatusText(static_cast<QWidget *>(object), QAccessible::StatusBar);
+        return new AccessibleStatusBar(static_cast<QStatusBar *>(object));
     return nullptr;
 }
 

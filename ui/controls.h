@@ -220,7 +220,7 @@ private:
 
 // Gives assistive tools (Qt's accessibility interfaces: AT-SPI, UI Automation) this kit's controls
 // as what they are: panels as push buttons, radio buttons as radio buttons that keep their set
-// exclusive, the status text as a label. Each control calls it; the first call installs it.
+// exclusive, the status bar as the text it shows. Each control calls it; the first call installs it.
 void installAccessibleControls();
 
 // Names the captioned controls under `window` whose caption a control of another group box shares

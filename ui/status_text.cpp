@@ -23,14 +23,10 @@ void StatusText::setText(const QString &text)
         return;
     const QString before = std::exchange(m_text, text);
     update(changedPart(before, m_text));
-    // Assistive tools read the text as the name of this label and of the status bar that holds it.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    // Assistive tools read the text as the name of the status bar that holds it.
+    if (QAccessible::isActive() && parentWidget()) {
+        QAccessibleEvent renamed(parentWidget(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
-        if (parentWidget()) {
-            QAccessibleEvent bar(parentWidget(), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&bar);
-        }
     }
 }
 

@@ -71,6 +71,14 @@ start_again() {
   wait "$again" || fail "the second start ended with status $?"
 }
 
+# focus_elsewhere: the keyboard's focus on another program's window, so that what brings it back to
+# the clock is the second start.
+focus_elsewhere() {
+  [ -n "$TARGET_PID" ] || start_target 900 600 100 100 || finish
+  xdotool windowactivate "$(program_windows "$TARGET_PID" | cut -f 1 | head -n 1)"
+  wait_until 20 "the focus on another program's window" eval '! clock_focused'
+}
+
 clock_focused() {
   local focus clock
   focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
@@ -192,6 +200,7 @@ set_wall_clock "2024-05-01 14:05:00"
 wait_until 20 "the clock's name after the wall clock jumped" name_is frame "Wendimore " "Wendimore 14時05分"
 
 # ---- The keyboard. A second start brings the clock to the front with the focus.
+focus_elsewhere
 start_again
 wait_until 20 "the clock to have the keyboard's focus after a second start" clock_focused || finish
 read -r x y w h <<<"$(app_window clock)"
@@ -213,6 +222,7 @@ wait_until 20 "the menu to close on Escape" eval '! popup_shown'
 # menu (Shift+F10) shows the settings window again through 時計＋設定.
 atspi act "push button" "時計だけ表示" Press
 wait_until 20 "the settings window to hide after 時計だけ表示" eval '! window_shown settings'
+focus_elsewhere
 start_again
 wait_until 20 "the clock to have the focus after a second start" clock_focused || finish
 xdotool key shift+F10

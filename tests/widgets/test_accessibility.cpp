@@ -166,7 +166,8 @@ TEST_F(Accessibility, TheStatusBarIsNamedByTheTextItShows)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(of(settings->StatusBar1)->role(), QAccessible::StatusBar);
     EXPECT_EQ(of(settings->StatusBar1)->text(QAccessible::Name), text);
-    EXPECT_EQ(of(settings->StatusPanel)->text(QAccessible::Name), text);
+    // One object says it, which a screen reader reads whole.
+    EXPECT_EQ(of(settings->StatusBar1)->childCount(), 0);
 }
 
 TEST_F(Accessibility, TheClockIsAWindowNamedByTheMinute)
