@@ -67,7 +67,11 @@ set_wall_clock() { echo "$1" >"$E2E_DIR/time"; }
 start_again() {
   "$WENDIMORE" >"$E2E_DIR/again.out" 2>&1 &
   local again=$!
-  wait_until 30 "the second start to end" eval '! is_running '"$again" || return 1
+  if ! wait_until 30 "the second start to end" eval '! is_running '"$again"; then
+    kill -KILL "$again"
+    wait "$again"
+    return 1
+  fi
   wait "$again" || fail "the second start ended with status $?"
 }
 
