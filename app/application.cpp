@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
 
+#include "app/single_instance.h"
 #include "app/translations.h"
 #include "clock/clock_icon.h"
 #include "clock/clock_window.h"
+#include "platform/data_locations.h"
 #include "platform/termination_signals.h"
 #include "settings_window/settings_window.h"
 
@@ -43,6 +45,11 @@ void Application::createWindows(std::unique_ptr<TWendimoreForm> &settings, std::
 
 void Application::start()
 {
+    m_instance = new SingleInstance(&m_app);
+    if (!m_instance->claim(QByteArray::fromStdString(GetAppIniFileName1()))) {
+        m_otherRuns = true;
+        return;
+    }
     // Watched from the start, so that a signal during start-up (an error box may be open) still
     // saves and ends the program.
     watchSignals();
@@ -57,6 +64,18 @@ void Application::start()
             manager.cancel();
     });
     showStatusIcon();
+    m_instance->onRaise = [this] { bringToFront(); };
+}
+
+void Application::bringToFront()
+{
+    if (m_settings->isVisible()) {
+        m_settings->setWindowState(m_settings->windowState() & ~Qt::WindowMinimized);
+        m_settings->raise();
+    }
+    m_clock->show();
+    m_clock->raise();
+    m_clock->activateWindow();
 }
 
 // The clock has no taskbar entry, and the settings window has one only while it shows; the
@@ -99,6 +118,8 @@ void Application::watchSignals()
 
 int Application::run()
 {
+    if (m_otherRuns)
+        return 0;
     if (const std::optional<int> code = m_settings->exitCode())
         return *code;
     return m_app.exec();

@@ -12,6 +12,7 @@ namespace wendimore {
 class TWendimoreForm;
 class TForm2;
 class QtTranslations;
+class SingleInstance;
 
 class Application {
 public:
@@ -32,12 +33,16 @@ public:
 private:
     void watchSignals();
     void showStatusIcon();
+    // The clock raised with the keyboard's focus, above the settings window where that shows.
+    void bringToFront();
 
     QApplication &m_app;
     std::unique_ptr<QtTranslations> m_translations;
     std::unique_ptr<TWendimoreForm> m_settings;
     std::unique_ptr<TForm2> m_clock;
     QSystemTrayIcon *m_statusIcon = nullptr;
+    SingleInstance *m_instance = nullptr;
+    bool m_otherRuns = false; // another process runs for these settings and came to the front
 };
 
 } // namespace wendimore

@@ -15,6 +15,11 @@
 #                       settings: a change weighed side by side with the build before it
 #     --versus-opaque   the same clock with its white background in the floor's place: what seeing
 #                       through costs on top (with --see-through)
+#     --accessibility   the clock runs with Qt's AT-SPI bridge on, on a session bus of its own with the
+#                       accessibility bus and its registry, and a screen reader's listener for its
+#                       name, value and state changes (tests/e2e/atspi_client.py); with --against
+#                       the same build, what accessibility costs side by side with it off
+#     --no-listener     with --accessibility: no listener, the bridge on with no tool listening
 #     --desktop NAME    each display gets a window manager: openbox, openbox-picom (openbox and the
 #                       compositing manager picom) or xfwm4-compositor (xfwm4 with its compositor),
 #                       or the clock runs under mutter nested in the Xvfb, on mutter's Xwayland;
@@ -39,6 +44,8 @@ SETTLE=15
 AGAINST=
 VERSUS_OPAQUE=0
 DESKTOP=
+ACCESSIBILITY=0
+LISTENER=1
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) SIZE=$2; shift 2 ;;
@@ -51,6 +58,8 @@ while [ $# -gt 0 ]; do
     --against) AGAINST=$2; shift 2 ;;
     --versus-opaque) VERSUS_OPAQUE=1; shift ;;
     --desktop) DESKTOP=$2; shift 2 ;;
+    --accessibility) ACCESSIBILITY=1; shift ;;
+    --no-listener) LISTENER=0; shift ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
 done
@@ -157,6 +166,31 @@ start_mutter() {
   sleep 3
 }
 
+# A session bus with the accessibility bus on it, as a desktop session has them; A11Y_ENV is what the
+# clock needs to reach them with its bridge on.
+start_accessibility() {
+  A11Y_ENV=()
+  [ "$ACCESSIBILITY" = 1 ] || return 0
+  rm -f "$WORK/bus.address"
+  setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$WORK/bus.address" 2>/dev/null &
+  PIDS+=("-$!")
+  wait_until 20 "" grep -q . "$WORK/bus.address" || die "no session bus"
+  A11Y_BUS=$(head -n 1 "$WORK/bus.address")
+  DBUS_SESSION_BUS_ADDRESS=$A11Y_BUS setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  PIDS+=("-$!")
+  wait_until 30 "" env DBUS_SESSION_BUS_ADDRESS="$A11Y_BUS" dbus-send --session --print-reply --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress || die "no accessibility bus"
+  A11Y_ENV=(DBUS_SESSION_BUS_ADDRESS="$A11Y_BUS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
+# A screen reader's listener for the clock's events, once the clock runs.
+start_listener() {
+  [ "$ACCESSIBILITY" = 1 ] && [ "$LISTENER" = 1 ] || return 0
+  env "${CLIENT_ENV[@]}" DBUS_SESSION_BUS_ADDRESS="$A11Y_BUS" setsid /usr/bin/python3 \
+    "$WENDIMORE_ROOT/tests/e2e/atspi_client.py" "$1" listen "$WORK/events" >/dev/null 2>&1 &
+  PIDS+=("-$!")
+}
+
 # Starts one client on a display of its own; sets CLIENT_PID and SERVER_PID.
 start_client() {
   XVFB_SCREEN=1920x1080x24 start_xvfb
@@ -164,7 +198,8 @@ start_client() {
   PIDS+=("$SERVER_PID")
   start_desktop
   if [ "$1" = wendimore ]; then
-    env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
+    start_accessibility
+    env "${CLIENT_ENV[@]}" "${A11Y_ENV[@]}" XDG_CONFIG_HOME="$WORK/config" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
   elif [ "$VERSUS_OPAQUE" = 1 ]; then
     env "${CLIENT_ENV[@]}" XDG_CONFIG_HOME="$WORK/config-opaque" "$BUILD_DIR/wendimore" >/dev/null 2>&1 &
   elif [ -n "$AGAINST" ]; then
@@ -174,6 +209,7 @@ start_client() {
   fi
   CLIENT_PID=$!
   PIDS+=("$CLIENT_PID")
+  [ "$1" != wendimore ] || start_listener "$CLIENT_PID"
 }
 
 # Microseconds of CPU per 100 ms tick over the measured seconds.

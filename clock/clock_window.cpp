@@ -58,6 +58,7 @@ TForm2::TForm2(Commands &commands, const ClockStart &start, std::unique_ptr<Nati
     buildMenu();
     Timer1 = new Timer(100, true, this);
     Timer1->onTimer = [this] { Timer1Timer(); };
+    makeAccessible();
 }
 
 TForm2::~TForm2()
@@ -368,6 +369,7 @@ void TForm2::Timer1Timer()
     // changes nothing.
     settleInputShape();
     const TimeOfDay now = timeOfDay(currentLocalTime());
+    tellTime(now);
     FaceSettings face = m_face;
     face.backgroundColour = m_colour;
     const int w = width();

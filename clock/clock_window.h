@@ -121,8 +121,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // What assistive tools read of the clock: a window named after the time (clock_accessibility).
+    void makeAccessible();
+    void tellTime(const TimeOfDay &now)
+    {
+        if (now.hour * 60 + now.minute != m_toldMinute)
+            retellTime(now);
+    }
+    void retellTime(const TimeOfDay &now);
+    int m_toldMinute = -1;
+
     void buildMenu();
     void reportSize(int width, std::optional<int> height = std::nullopt);
     void applyLayeredState();

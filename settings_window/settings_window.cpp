@@ -183,6 +183,7 @@ TWendimoreForm::TWendimoreForm(QWidget *parent) : QWidget(parent)
     buildGroundPage();
     buildWholePage();
     buildHelpPage();
+    nameForAssistiveTools();
     auto *indicators = new ClassicIndicators;
     indicators->setParent(this);
     for (QAbstractButton *choice : findChildren<QAbstractButton *>())

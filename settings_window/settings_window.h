@@ -234,6 +234,8 @@ private:
     void buildGroundPage();
     void buildWholePage();
     void buildHelpPage();
+    // Labels as their fields' buddies, and the names assistive tools read (accessible_names.cpp).
+    void nameForAssistiveTools();
     void wireHandlers();
     void wireCommands();
     void bindSettings();

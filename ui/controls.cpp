@@ -3,6 +3,7 @@
 
 #include "ui/system_colours.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ namespace wendimore {
 SpinEdit::SpinEdit(int minValue, int maxValue, int value, QWidget *parent)
     : QAbstractSpinBox(parent), m_min(minValue), m_max(maxValue)
 {
+    installAccessibleControls();
     m_text = QString::number(clamp(value));
     lineEdit()->setText(m_text);
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] { textEdited(); });
@@ -57,6 +59,8 @@ void SpinEdit::textEdited()
     m_text = text;
     if (onChange)
         onChange();
+    QAccessibleValueChangeEvent changed(this, value());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SpinEdit::stepBy(int steps) { setValue(value() + steps); }
@@ -97,6 +101,7 @@ CheckBox::CheckBox(const QString &caption, bool checked, QWidget *parent) : QChe
 
 RadioButton::RadioButton(const QString &caption, bool checked, QWidget *parent) : QRadioButton(caption, parent)
 {
+    installAccessibleControls();
     // Qt's own exclusivity cannot leave a set with nothing checked, so the set is kept here.
     setAutoExclusive(false);
     setChecked(checked);
@@ -172,6 +177,13 @@ Panel::Panel(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleControls();
+}
+
+QString Panel::spokenName() const
+{
+    const QString shown = m_caption.isEmpty() ? QString::fromStdString(colorToRgbStr(m_colour)) : m_caption;
+    return m_purpose.isEmpty() ? shown : m_purpose + QLatin1Char(' ') + shown;
 }
 
 void Panel::setColour(TColor c)
@@ -180,6 +192,10 @@ void Panel::setColour(TColor c)
         return;
     m_colour = c;
     update();
+    if (m_caption.isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     emit colourChanged();
 }
 
@@ -189,6 +205,8 @@ void Panel::setCaption(const QString &text)
         return;
     m_caption = text;
     update();
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void Panel::setFontColour(TColor c)

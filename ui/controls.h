@@ -26,6 +26,11 @@ using Handler = std::function<void()>;
 // change handler when the text changes. A text that is not a whole number reads as the minimum.
 class SpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // What assistive tools read and set through Qt's spin box interface.
+    Q_PROPERTY(int value READ value WRITE setValue USER true)
+    Q_PROPERTY(int minimum READ minValue)
+    Q_PROPERTY(int maximum READ maxValue)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 public:
     SpinEdit(int minValue, int maxValue, int value, QWidget *parent = nullptr);
 
@@ -36,6 +41,7 @@ public:
     void setMinValue(int v) { m_min = v; }
     // Changing the maximum leaves the value as it is.
     void setMaxValue(int v) { m_max = v; }
+    int stepSize() const { return 1; }
 
     Handler onChange;
 
@@ -112,6 +118,11 @@ public:
     void setCaption(const QString &text);
     TColor fontColour() const { return m_fontColour; }
     void setFontColour(TColor c);
+    // What the panel colours, for assistive tools: they read it as a button named after it and the
+    // colour's RGB text (or the caption, where the panel shows one).
+    QString purpose() const { return m_purpose; }
+    void setPurpose(const QString &purpose) { m_purpose = purpose; }
+    QString spokenName() const;
 
     Handler onClick;
 
@@ -128,6 +139,7 @@ private:
     TColor m_colour = clBtnFace;
     TColor m_fontColour = clWindowText;
     QString m_caption;
+    QString m_purpose;
 };
 
 class Button : public QPushButton {
@@ -205,6 +217,16 @@ private:
     QTimer m_timer;
     int m_interval;
 };
+
+// Gives assistive tools (Qt's accessibility interfaces: AT-SPI, UI Automation) this kit's controls
+// as what they are: panels as push buttons, radio buttons as radio buttons that keep their set
+// exclusive, the status bar as the text it shows. Each control calls it; the first call installs it.
+void installAccessibleControls();
+
+// Names the captioned controls under `window` whose caption a control of another group box shares
+// ("表示" under 目盛 and under 内枠) after their group as well, so that a listener tells them apart.
+// A spin field's caption is its buddy label's.
+void nameAlikeControls(QWidget *window);
 
 // Keeps a top-level window above others or not, without hiding or recreating it.
 void setKeepAbove(QWidget *window, bool on);

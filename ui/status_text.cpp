@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/status_text.h"
 
+#include "ui/controls.h"
+
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -12,7 +15,7 @@
 
 namespace wendimore {
 
-StatusText::StatusText(QWidget *parent) : QWidget(parent) { }
+StatusText::StatusText(QWidget *parent) : QWidget(parent) { installAccessibleControls(); }
 
 void StatusText::setText(const QString &text)
 {
@@ -20,6 +23,11 @@ void StatusText::setText(const QString &text)
         return;
     const QString before = std::exchange(m_text, text);
     update(changedPart(before, m_text));
+    // Assistive tools read the text as the name of the status bar that holds it.
+    if (QAccessible::isActive() && parentWidget()) {
+        QAccessibleEvent renamed(parentWidget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 QSize StatusText::minimumSizeHint() const

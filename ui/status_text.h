@@ -10,6 +10,7 @@
 namespace wendimore {
 
 class StatusText : public QWidget {
+    Q_OBJECT
 public:
     explicit StatusText(QWidget *parent = nullptr);
 

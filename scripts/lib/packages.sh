@@ -15,10 +15,11 @@ PACKAGES_BUILD=(
 PACKAGES_HEADLESS=(xvfb xauth)
 # The tests: GoogleTest and Benchmark, the X tools the end-to-end tests drive and read the display
 # with (and set its resources with, as a desktop does), a frozen wall clock, a session bus, and what
-# the install and package checks run.
+# the install and package checks run, and the accessibility stack a screen reader reads the program
+# through (the AT-SPI buses and registry, and pyatspi for the system's Python).
 PACKAGES_TEST=(
   libgtest-dev libbenchmark-dev ccache
-  x11-utils x11-xserver-utils xdotool libfaketime dbus dbus-x11
+  x11-utils x11-xserver-utils xdotool libfaketime dbus dbus-x11 at-spi2-core python3-pyatspi
   dpkg-dev file desktop-file-utils appstream groff-base lintian
   fonts-noto-cjk
 )
