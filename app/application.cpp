@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/application.h"
 
-#include "app/single_instance.h"
+#include "platform/single_instance.h"
 #include "app/translations.h"
 #include "clock/clock_icon.h"
 #include "clock/clock_window.h"

@@ -3,7 +3,9 @@
 // The program runs once for a user's settings file on one display. A second start asks the one
 // that runs to bring its windows to the front, and ends: starting the program again (from a
 // launcher's key, a run dialog or a terminal) is how the keyboard reaches a clock that the
-// taskbar and Alt+Tab leave out. Found through the session bus; without one every start runs.
+// taskbar and Alt+Tab leave out. Found through the session bus (POSIX), or among the session's
+// top-level windows, which hear a message registered for the settings file (Windows); where
+// neither finds a running program that answers, this start runs.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -17,15 +19,15 @@ class SingleInstance : public QObject {
 public:
     explicit SingleInstance(QObject *parent = nullptr);
 
-    // True when this process is the one to run: it took the name for `settingsFile` on this
-    // display, or there is no session bus. False when another process holds it and was asked to
-    // come to the front.
+    // True when this process is the one to run: no other runs for `settingsFile` on this display
+    // (or none answered). False when another one runs and was asked to come to the front.
     bool claim(const QByteArray &settingsFile);
 
     // What this process does when a later start asks it to come to the front.
     std::function<void()> onRaise;
 
 public slots:
+    // A later start's request, answered at once; onRaise runs from the event loop.
     Q_SCRIPTABLE void Raise();
 };
 

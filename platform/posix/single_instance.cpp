@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "app/single_instance.h"
+#include "platform/single_instance.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace wendimore {
 
@@ -29,8 +28,6 @@ QString busName(const QByteArray &settingsFile)
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject *parent) : QObject(parent) { }
-
 bool SingleInstance::claim(const QByteArray &settingsFile)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -45,15 +42,6 @@ bool SingleInstance::claim(const QByteArray &settingsFile)
     const QDBusMessage reply = bus.call(call, QDBus::Block, kRaiseTimeoutMs);
     // A holder that does not answer (it is ending, or hangs) leaves this start to run on its own.
     return reply.type() != QDBusMessage::ReplyMessage;
-}
-
-void SingleInstance::Raise()
-{
-    // After the answer: the caller waits for it, and showing windows may take a while.
-    QTimer::singleShot(0, this, [this] {
-        if (onRaise)
-            onRaise();
-    });
 }
 
 } // namespace wendimore
