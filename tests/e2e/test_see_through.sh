@@ -31,6 +31,22 @@ if is_wayland_desktop "$E2E_WM"; then
     "$PROBE" colours "$E2E_DIR/$1.png" $((DESKTOP_X + CX)) $((DESKTOP_Y + CY)) $SIDE $SIDE \
       | awk -v c="^(${2:-4FBFFF|808080|0000FF|00FF00|FF0000})\$" '$1 ~ c { n += $2 } END { print n + 0 }'
   }
+  # face_only NAME: every pixel of the clock's area in that picture is the desktop's or the face's.
+  face_only() {
+    local differing
+    read -r differing _ < <("$PROBE" differing "$E2E_DIR/$1.png" "$E2E_DIR/desktop.png" \
+      $((DESKTOP_X + CX)) $((DESKTOP_Y + CY)) $SIDE $SIDE)
+    [ "$differing" -le "$(face_pixels "$1")" ]
+  }
+  # The compositor draws the pointer into its output: away from where the clock will be. Without the
+  # clock: the desktop that the face must let through everywhere else.
+  outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH - 10)) $((DESKTOP_Y + DESKTOP_HEIGHT - 10))
+  desktop_still() {
+    cp "$E2E_DIR/desktop.png" "$E2E_DIR/desktop.previous.png" 2>/dev/null
+    shoot desktop && [ "$("$PROBE" differing "$E2E_DIR/desktop.previous.png" "$E2E_DIR/desktop.png" \
+      "$DESKTOP_X" "$DESKTOP_Y" "$DESKTOP_WIDTH" "$DESKTOP_HEIGHT" 2>/dev/null | cut -d' ' -f1)" = 0 ]
+  }
+  wait_until 60 "the compositor's picture of the desktop to settle" desktop_still || finish
   FROZEN_TIME="@2024-05-01 10:29:50"
   start_app
   if [ "$E2E_WM" = weston ]; then
@@ -41,22 +57,13 @@ if is_wayland_desktop "$E2E_WM"; then
   fi
   bounding_shaped && fail "the clock has a window shape under $E2E_WM, which composites it"
   read -r CX CY _ <<<"$(app_window clock)"
-  # The compositor draws the pointer into its output: away from the clock.
-  outer xdotool mousemove $((DESKTOP_X + DESKTOP_WIDTH - 10)) $((DESKTOP_Y + DESKTOP_HEIGHT - 10))
-  # The compositor shows the face with its second hand (a fade-in shows it lighter at first).
-  wait_until 60 "the compositor to show the clock's face" eval 'shoot first && [ "$(face_pixels first FF0000)" -gt 20 ]' || finish
+  # The face with its second hand over the desktop, once the compositor has faded the window in.
+  wait_until 60 "the compositor to show the clock's face over the desktop" \
+    eval 'shoot first && [ "$(face_pixels first FF0000)" -gt 20 ] && face_only first' || finish
   red_first=$(face_pixels first FF0000)
   wait_until 60 "the second hand to sweep on" eval 'shoot later && swept_on "$E2E_DIR/first.png" "$E2E_DIR/later.png" '"$red_first"' $((DESKTOP_X + CX)) $((DESKTOP_Y + CY)) $SIDE $SIDE' || finish
   stop_app TERM 5 || finish
-  # Without the clock: the desktop that the face must let through everywhere else.
-  wait_until 30 "the compositor to show the desktop without the clock" eval 'shoot desktop && [ "$(face_pixels desktop FF0000)" -eq 0 ]' || finish
-  for when in first later; do
-    read -r differing _ < <("$PROBE" differing "$E2E_DIR/$when.png" "$E2E_DIR/desktop.png" \
-      $((DESKTOP_X + CX)) $((DESKTOP_Y + CY)) $SIDE $SIDE)
-    face=$(face_pixels $when)
-    [ "$differing" -le "$face" ] \
-      || fail "$when: $differing pixels of the clock's area are not the desktop's, of which only $face are the face's"
-  done
+  face_only later || fail "once the hand swept on, pixels of the clock's area are neither the desktop's nor the face's"
   red_later=$(face_pixels later FF0000)
   [ "$red_later" -gt $((red_first / 2)) ] && [ "$red_later" -lt $((red_first * 2)) ] \
     || fail "the second hand had $red_first red pixels, once it had swept on $red_later"
