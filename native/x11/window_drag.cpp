@@ -76,11 +76,10 @@ std::string windowManagerName(const X11Window &w)
                        std::size_t(xcb_get_property_value_length(nameReply.get())));
 }
 
-// Compositors whose X window manager places X windows itself, known by the name it gives itself.
-Placement placementOf(const X11Window &w)
+// On an Xwayland: compositors whose X window manager places X windows itself, known by the name it
+// gives itself.
+Placement xwaylandPlacement(const X11Window &w)
 {
-    if (!isXwayland(w.connection))
-        return Placement::Asked;
     const std::string windowManager = windowManagerName(w);
     if (windowManager == "Weston WM")
         return Placement::Compositor;
@@ -127,20 +126,32 @@ std::uint32_t moveResizeDirection(Qt::Edges edges)
     return kMoveResizeMove;
 }
 
+// Whether the window is shown by an Xwayland, known without a request to the server: the clock's
+// bounds ask for their placement at every change, hundreds of times in a burst of wheel notches.
+bool onXwayland(QWindow *window)
+{
+    xcb_connection_t *connection = x11ConnectionOf(window);
+    return connection && isXwayland(connection);
+}
+
 } // namespace
 
 Placement windowPlacement(QWindow *window)
 {
-    if (const X11Window w = x11Window(window); w.connection)
-        return placementOf(w);
-    return Placement::Asked;
+    if (!onXwayland(window))
+        return Placement::Asked;
+    const X11Window w = x11Window(window);
+    return w.connection ? xwaylandPlacement(w) : Placement::Asked;
 }
 
 DragWay dragWay(QWindow *window)
 {
-    if (const X11Window w = x11Window(window); w.connection && isXwayland(w.connection))
-        return placementOf(w) == Placement::Asked ? DragWay::Program : DragWay::Compositor;
-    return DragWay::WindowManager;
+    if (!onXwayland(window))
+        return DragWay::WindowManager;
+    const X11Window w = x11Window(window);
+    if (!w.connection)
+        return DragWay::WindowManager;
+    return xwaylandPlacement(w) == Placement::Asked ? DragWay::Program : DragWay::Compositor;
 }
 
 std::optional<QPoint> windowScreenPosition(QWindow *window)
